@@ -1,0 +1,21 @@
+#include "rules/allocation.h"
+
+#include <algorithm>
+
+#include "rules/conversions.h"
+
+namespace velmoth {
+
+const AllocationRow* allocation_row(std::string_view button_name) {
+    const auto row = std::ranges::find(allocation_table, button_name, &AllocationRow::button);
+    return row == allocation_table.end() ? nullptr : &*row;
+}
+
+void allocate_points(GameFields& fields, const AllocationRow& row) {
+    if (!(read_number(fields, Field::stp) > row.threshold))
+        return;
+    write_number(fields, row.raised, read_number(fields, row.raised) + row.gain);
+    write_number(fields, Field::stp, read_number(fields, Field::stp) - row.cost);
+}
+
+}  // namespace velmoth

@@ -1,0 +1,70 @@
+#include "rules/battle.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "rules/conversions.h"
+#include "rules/errors.h"
+
+namespace velmoth {
+namespace {
+
+double squared_level(const GameFields& fields) {
+    return read_number(fields, Field::battle_s) * read_number(fields, Field::battle_s);
+}
+
+// A strike's damage, at least 1, as 32-bit arithmetic defines it.
+std::int32_t damage(std::int32_t attack, std::int32_t defense) {
+    const std::int64_t difference = std::int64_t{attack} - defense;
+    if (difference > std::numeric_limits<std::int32_t>::max() ||
+        difference < std::numeric_limits<std::int32_t>::min()) {
+        throw Overflow("overflow: a strike's damage is beyond the 32-bit range");
+    }
+    return difference <= 1 ? 1 : static_cast<std::int32_t>(difference);
+}
+
+}  // namespace
+
+void start_battle(GameFields& fields) {
+    if (!is_numeric(fields, Field::battle_s))
+        return;
+    write_number(fields, Field::m_hp, squared_level(fields) * 20);
+    write_number(fields, Field::m_atk, squared_level(fields) * 6);
+    write_number(fields, Field::m_def, squared_level(fields) * 5);
+    write_number(fields, Field::m_stp, squared_level(fields));
+    fields.set_text(Field::hp_n, fields.text(Field::hp));
+    write_integer(fields, Field::sw, 1);
+}
+
+void resolve_battle(GameFields& fields) {
+    resolve_battle_round_by_round(fields);
+}
+
+void resolve_battle_round_by_round(GameFields& fields) {
+    const std::int32_t player_attack = read_integer(fields, Field::atk);
+    const std::int32_t player_defense = read_integer(fields, Field::def);
+    const std::int32_t opponent_attack = read_integer(fields, Field::m_atk);
+    const std::int32_t opponent_defense = read_integer(fields, Field::m_def);
+
+    while (read_number(fields, Field::sw) != 0) {
+        const std::int32_t player_damage = damage(player_attack, opponent_defense);
+        write_number(fields, Field::m_hp, read_number(fields, Field::m_hp) - player_damage);
+        if (!(read_number(fields, Field::m_hp) > 0)) {
+            write_integer(fields, Field::m_hp, 0);
+            const std::int32_t reward = read_integer(fields, Field::m_stp);
+            write_number(fields, Field::stp, read_number(fields, Field::stp) + reward);
+            write_integer(fields, Field::sw, 0);
+            write_number(fields, Field::win, read_number(fields, Field::win) + 1);
+        }
+
+        const std::int32_t opponent_damage = damage(opponent_attack, player_defense);
+        write_number(fields, Field::hp_n, read_number(fields, Field::hp_n) - opponent_damage);
+        if (!(read_number(fields, Field::hp_n) > 0)) {
+            write_integer(fields, Field::hp_n, 0);
+            write_integer(fields, Field::sw, 0);
+            write_number(fields, Field::lose, read_number(fields, Field::lose) + 1);
+        }
+    }
+}
+
+}  // namespace velmoth

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rules/fields.h"
+
+namespace velmoth {
+
+// "ok": builds the opponent from the level in battle_s (attributes grow with its square),
+// refills the player's HP and raises the battle flag. A level that is not a number is
+// ignored silently.
+void start_battle(GameFields& fields);
+
+// "攻撃": fights the waiting opponent to the end in one call. Throws Overflow when a combat
+// value or a strike leaves 32 bits, TypeMismatch when a field it reads is not a number;
+// fields written before the failing step keep their new text.
+void resolve_battle(GameFields& fields);
+
+// The fight played literally, one round after another through the field texts; the
+// reference that resolve_battle must match. Runs forever when neither side can fall.
+void resolve_battle_round_by_round(GameFields& fields);
+
+}  // namespace velmoth

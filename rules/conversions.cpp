@@ -1,0 +1,251 @@
+#include "rules/conversions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "rules/errors.h"
+
+namespace velmoth {
+namespace {
+
+constexpr char blank = ' ';
+constexpr char not_allowed = '\0';
+
+// Maps one character starting at text[i] to its ASCII meaning and advances i past it:
+// space, tab and U+3000 become a blank, full-width digits and signs their ASCII forms,
+// anything else not_allowed.
+char next_ascii(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        ++i;
+        return lead == '\t' ? blank : static_cast<char>(lead);
+    }
+    if (i + 2 >= text.size()) {
+        i = text.size();
+        return not_allowed;
+    }
+    const unsigned char second = byte(1);
+    const unsigned char third = byte(2);
+    i += 3;
+    if (lead == 0xE3 && second == 0x80 && third == 0x80)
+        return blank;                      // U+3000
+    if (lead == 0xEF && second == 0xBC) {  // U+FF00..U+FF3F
+        if (third >= 0x90 && third <= 0x99)
+            return static_cast<char>('0' + (third - 0x90));
+        if (third == 0x8B)
+            return '+';
+        if (third == 0x8D)
+            return '-';
+        if (third == 0x8E)
+            return '.';
+        if (third == 0xA5)
+            return 'E';
+    }
+    if (lead == 0xEF && second == 0xBD && third == 0x85)
+        return 'e';  // U+FF45
+    return not_allowed;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Decimal exponent of the leading non-zero digit of a well-formed number text without
+// sign. The exponent part saturates far beyond the double range, which keeps its sign.
+long leading_digit_exponent(std::string_view number) {
+    const std::size_t mantissa_end = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, mantissa_end);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t leading = mantissa.find_first_of("123456789");
+    long exponent = leading < point ? static_cast<long>(point - leading - 1)
+                                    : -static_cast<long>(leading - point);
+    if (mantissa_end < number.size()) {
+        std::string_view written = number.substr(mantissa_end + 1);
+        const bool negative = written.front() == '-';
+        if (written.front() == '-' || written.front() == '+')
+            written.remove_prefix(1);
+        long magnitude = 0;
+        for (const char digit : written)
+            magnitude = std::min(magnitude * 10 + (digit - '0'), 1000000L);
+        exponent += negative ? -magnitude : magnitude;
+    }
+    return exponent;
+}
+
+// Checks the grammar [+-] digits [. digits] [(E|e) [+-] digits], with at least one
+// mantissa digit, on an ASCII text without blanks.
+bool is_well_formed(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t mantissa_digits = 0;
+    while (i < s.size() && is_digit(s[i]))
+        ++i, ++mantissa_digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i]))
+            ++i, ++mantissa_digits;
+    }
+    if (mantissa_digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        std::size_t exponent_digits = 0;
+        while (i < s.size() && is_digit(s[i]))
+            ++i, ++exponent_digits;
+        if (exponent_digits == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+[[noreturn]] void throw_not_a_number(std::string_view what) {
+    throw TypeMismatch("type mismatch: " + std::string(what) + " is not a number");
+}
+
+[[noreturn]] void throw_beyond_double(std::string_view what) {
+    throw Overflow("overflow: " + std::string(what) + " is beyond the range of numbers");
+}
+
+double number_or_throw(std::string_view text, std::string_view what) {
+    const ParsedNumber parsed = parse_number(text);
+    if (parsed.status == NumberStatus::not_a_number)
+        throw_not_a_number(what);
+    if (parsed.status == NumberStatus::out_of_range)
+        throw_beyond_double(what);
+    return parsed.value;
+}
+
+std::int32_t integer_or_throw(std::string_view text, std::string_view what) {
+    // nearbyint in the default rounding mode sends exact halves to the even neighbour.
+    const double rounded = std::nearbyint(number_or_throw(text, what));
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) {
+        throw Overflow("overflow: " + std::string(what) + " is beyond the 32-bit range");
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::string number_text_or_throw(double value, std::string_view what) {
+    if (!std::isfinite(value))
+        throw_beyond_double(what);
+    if (value == 0)
+        return "0";
+
+    // "d.dddddddddddddde±XX": the exact binary value rounded to 15 digits, ties to even.
+    char scientific[32];
+    const auto end = std::to_chars(std::begin(scientific), std::end(scientific), value,
+                                   std::chars_format::scientific, 14)
+                         .ptr;
+    const std::string_view sci(scientific, static_cast<std::size_t>(end - scientific));
+    const bool negative = sci.front() == '-';
+    const std::string_view mantissa = sci.substr(negative ? 1 : 0, 16);
+    std::string digits{mantissa[0]};
+    digits.append(mantissa.substr(2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = 0;
+    std::from_chars(sci.data() + sci.find('e') + 1 + (sci[sci.find('e') + 1] == '+'),
+                    sci.data() + sci.size(), exponent);
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -1) {
+        text += digits[0];
+        if (digits.size() > 1)
+            text.append(".").append(digits, 1);
+        text += exponent < 0 ? "E-" : "E+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            text += '0';
+        text += std::to_string(magnitude);
+    } else if (exponent == -1) {
+        text.append("0.").append(digits);
+    } else {
+        const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integer_digits) {
+            text.append(digits).append(integer_digits - digits.size(), '0');
+        } else {
+            text.append(digits, 0, integer_digits).append(".").append(digits, integer_digits);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+ParsedNumber parse_number(std::string_view text) {
+    constexpr ParsedNumber not_a_number{NumberStatus::not_a_number, 0};
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = next_ascii(text, i);
+        if (c == not_allowed)
+            return not_a_number;
+        ascii += c;
+    }
+    const std::size_t first = ascii.find_first_not_of(blank);
+    if (first == std::string::npos)
+        return not_a_number;
+    std::string_view number(ascii);
+    number = number.substr(first, ascii.find_last_not_of(blank) + 1 - first);
+    if (!is_well_formed(number))
+        return not_a_number;
+
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || negative)
+        number.remove_prefix(1);
+    double magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        // from_chars reports underflow the same way as overflow; a tiny value is a zero.
+        if (leading_digit_exponent(number) >= 0)
+            return {NumberStatus::out_of_range, 0};
+        magnitude = 0;
+    } else if (error != std::errc{} || end != number.data() + number.size()) {
+        return not_a_number;
+    }
+    return {NumberStatus::number, negative ? -magnitude : magnitude};
+}
+
+bool is_numeric(std::string_view text) {
+    return parse_number(text).status == NumberStatus::number;
+}
+
+double read_number(std::string_view text) {
+    return number_or_throw(text, "the text");
+}
+
+std::int32_t read_integer(std::string_view text) {
+    return integer_or_throw(text, "the text");
+}
+
+std::string format_number(double value) {
+    return number_text_or_throw(value, "the result");
+}
+
+bool is_numeric(const GameFields& fields, Field field) {
+    return is_numeric(fields.text(field));
+}
+
+double read_number(const GameFields& fields, Field field) {
+    return number_or_throw(fields.text(field), field_name(field));
+}
+
+std::int32_t read_integer(const GameFields& fields, Field field) {
+    return integer_or_throw(fields.text(field), field_name(field));
+}
+
+void write_number(GameFields& fields, Field field, double value) {
+    fields.set_text(
+        field, number_text_or_throw(value, "the result for " + std::string(field_name(field))));
+}
+
+void write_integer(GameFields& fields, Field field, std::int32_t value) {
+    fields.set_text(field, std::to_string(value));
+}
+
+}  // namespace velmoth

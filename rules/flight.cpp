@@ -1,0 +1,9 @@
+#include "rules/flight.h"
+
+namespace velmoth {
+
+void refuse_flight(GameFields& fields) {
+    fields.set_text(Field::main, fields.text(Field::main) + std::string(refusal_text));
+}
+
+}  // namespace velmoth
