@@ -19,5 +19,8 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+run: build
+	@$(BUILD_DIR)/app/velmoth
+
 clean:
 	rm -rf $(BUILD_DIR)
