@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := number_parser rules_sequence fast_fight
 
-.PHONY: all packages configure build test sanitize fuzz clean
+.PHONY: all packages configure build test run sanitize fuzz clean
 
 all: build
 
@@ -41,6 +41,9 @@ fuzz: packages
 	    { tail -40 $(BUILD_DIR)-fuzz/$$target.log; exit 1; }; \
 	    grep -E 'stat::number_of_executed_units|Done' $(BUILD_DIR)-fuzz/$$target.log; \
 	done
+
+run: build
+	@$(BUILD_DIR)/app/velmoth
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz
