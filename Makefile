@@ -19,6 +19,9 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+run: build
+	@$(BUILD_DIR)/app/velmoth
+
 # Builds $(BUILD_DIR)/velmoth_<version>_<arch>.deb.
 package: build
 	@cmake --build $(BUILD_DIR) --target package

@@ -1,0 +1,404 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+#include <QTextLayout>
+#include <array>
+
+#include "offscreen_test_main.h"
+#include "window/main_window.h"
+
+namespace {
+
+enum class Kind { box, label, button };
+enum Editing { editable, read_only, hidden };
+
+struct Control {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;  // twips
+    const char* text;
+    Editing editing;
+};
+
+constexpr int twips_per_pixel = 15;
+
+QRect pixel_rect(int left, int top, int width, int height) {
+    return {left / twips_per_pixel, top / twips_per_pixel, width / twips_per_pixel,
+            height / twips_per_pixel};
+}
+
+using enum Kind;
+
+// Every control in tab-index order, as the game's layout gives it.
+// clang-format off
+constexpr std::array<Control, 42> controls{{
+    {"main",        box,    120,  120,  2055, 975, "Velmoth ver1.00",    read_only},
+    {"hp",          box,    4080, 600,  1575, 270, "100",                read_only},
+    {"Label2",      label,  4080, 240,  615,  255, "最大HP",             editable},
+    {"atk",         box,    4080, 1440, 1575, 270, "10",                 read_only},
+    {"Label3",      label,  4080, 1080, 615,  255, "攻撃力",             editable},
+    {"def",         box,    4080, 2280, 1575, 270, "10",                 read_only},
+    {"Label4",      label,  4080, 1920, 615,  255, "防御力",             editable},
+    {"kougeki",     button, 120,  3240, 2775, 375, "攻撃",               editable},
+    {"nigeru",      button, 3000, 3240, 735,  375, "逃げる",             editable},
+    {"Label5",      label,  3960, 2760, 1575, 255, "ステータスポイント", editable},
+    {"stp",         box,    5520, 2760, 1815, 270, "10",                 read_only},
+    {"battle_s",    box,    120,  2880, 1455, 270, "",                   editable},
+    {"battle_s_ok", button, 1680, 2880, 375,  255, "ok",                 editable},
+    {"Label6",      label,  240,  2520, 1335, 255, "数値指定で戦う",     editable},
+    {"hp_p",        button, 5760, 600,  255,  255, "1",                  editable},
+    {"atk_p",       button, 5760, 1440, 255,  255, "1",                  editable},
+    {"def_p",       button, 5760, 2280, 255,  255, "1",                  editable},
+    {"Label7",      label,  6240, 3360, 735,  255, "by Velmoth",         editable},
+    {"hp_n",        box,    2640, 2880, 975,  270, "0",                  read_only},
+    {"Label8",      label,  2400, 2520, 975,  255, "プレーヤー",         editable},
+    {"Label9",      label,  2280, 2880, 375,  255, "HP",                 editable},
+    {"Label10",     label,  2280, 120,  735,  255, "相手",               editable},
+    {"Label11",     label,  2280, 480,  375,  255, "HP",                 editable},
+    {"m_hp",        box,    2640, 480,  1095, 270, "0",                  read_only},
+    {"Label12",     label,  2280, 960,  375,  255, "攻撃",               editable},
+    {"m_atk",       box,    2760, 960,  975,  270, "0",                  read_only},
+    {"Label13",     label,  2280, 1440, 375,  255, "防御",               editable},
+    {"m_def",       box,    2760, 1440, 975,  270, "0",                  read_only},
+    {"Label14",     label,  2280, 1920, 615,  255, "ポイント",           editable},
+    {"m_stp",       box,    3000, 1920, 735,  270, "0",                  read_only},
+    {"Label15",     label,  5400, 3360, 735,  255, "2005/9/3",           editable},
+    {"sw",          box,    4680, 3240, 255,  270, "0",                  hidden},
+    {"hp_10p",      button, 6120, 600,  495,  255, "100",                editable},
+    {"atk_10p",     button, 6120, 1440, 495,  255, "100",                editable},
+    {"def_10p",     button, 6120, 2280, 495,  255, "100",                editable},
+    {"hp_100p",     button, 6720, 600,  495,  255, "10万",               editable},
+    {"atk_100p",    button, 6720, 1440, 495,  255, "10万",               editable},
+    {"def_100p",    button, 6720, 2280, 495,  255, "10万",               editable},
+    {"win",         box,    960,  1320, 975,  270, "0",                  read_only},
+    {"Label1",      label,  240,  1320, 495,  255, "勝ち",               editable},
+    {"Label16",     label,  240,  1800, 495,  255, "負け",               editable},
+    {"lose",        box,    960,  1800, 975,  270, "0",                  read_only},
+}};
+// clang-format on
+
+QString text_of(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    return qobject_cast<QPushButton*>(control)->text();
+}
+
+// The part of a control in which its text is drawn without being cut.
+QRect text_area(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        // QLineEdit keeps two pixels free on either side of its text.
+        return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    return control->contentsRect();
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+  private:
+    velmoth::MainWindow window;
+
+    QWidget* control(const char* name) {
+        return window.findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    }
+
+    void add_control_rows() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            QTest::newRow(controls[i].name) << static_cast<int>(i);
+    }
+
+  private slots:
+    void initTestCase() {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void window_is_fixed_without_menu() {
+        QCOMPARE(window.objectName(), QStringLiteral("Velmoth_1"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velmoth"));
+        QCOMPARE(window.size(), QSize(496, 247));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.findChild<QMenuBar*>() == nullptr);
+        int count = 0;
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLineEdit*>(child) || qobject_cast<QLabel*>(child) ||
+                qobject_cast<QPushButton*>(child)) {
+                ++count;
+            }
+        }
+        QCOMPARE(count, 42);
+    }
+
+    void control_matches_layout_data() { add_control_rows(); }
+    void control_matches_layout() {
+        QFETCH(int, row);
+        const Control& expected = controls[static_cast<std::size_t>(row)];
+        QWidget* widget = control(expected.name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(),
+                 pixel_rect(expected.left, expected.top, expected.width, expected.height));
+        QCOMPARE(text_of(widget), QString::fromUtf8(expected.text));
+
+        switch (expected.kind) {
+            case box: {
+                auto* line = qobject_cast<QLineEdit*>(widget);
+                QVERIFY(line != nullptr);
+                QCOMPARE(line->isReadOnly(), expected.editing != editable);
+                QCOMPARE(line->isVisible(), expected.editing != hidden);
+                QVERIFY(line->focusPolicy() & Qt::TabFocus);
+                QCOMPARE(line->cursorPosition(), 0);
+                break;
+            }
+            case label:
+                QVERIFY(qobject_cast<QLabel*>(widget) != nullptr);
+                QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+                QVERIFY(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignLeft);
+                break;
+            case button: {
+                auto* push = qobject_cast<QPushButton*>(widget);
+                QVERIFY(push != nullptr);
+                QVERIFY(!push->isDefault());
+                QVERIFY(!push->autoDefault());
+                QVERIFY(push->shortcut().isEmpty());
+                break;
+            }
+        }
+    }
+
+    void main_shows_its_line_at_the_top_left() {
+        QCOMPARE(qobject_cast<QLineEdit*>(control("main"))->alignment(),
+                 Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void tab_walks_focusable_controls_in_tab_index_order() {
+        QStringList expected;
+        for (const Control& row : controls) {
+            if (row.kind != label && row.editing != hidden)
+                expected << QString::fromUtf8(row.name);
+        }
+        expected << expected.first();  // and round again
+
+        QCOMPARE(QApplication::focusWidget(), control("main"));
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, expected);
+    }
+
+    void read_only_boxes_select_but_do_not_change() {
+        for (const Control& row : controls) {
+            if (row.kind != box || row.editing != read_only)
+                continue;
+            auto* line = qobject_cast<QLineEdit*>(control(row.name));
+            line->setFocus();
+            QTest::keyClicks(line, "98");
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QCOMPARE(line->text(), QString::fromUtf8(row.text));
+            QTest::keyClick(line, Qt::Key_Home);
+            QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
+            QCOMPARE(line->selectedText(), QString::fromUtf8(row.text));
+            line->deselect();
+            line->setCursorPosition(0);
+        }
+        control("main")->setFocus();
+    }
+
+    void boxes_are_drawn_over_the_labels_they_overlap_data() {
+        QTest::addColumn<QPoint>("overlap");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("stp over Label5") << QPoint(368, 190) << "stp";
+        QTest::newRow("m_hp over Label11") << QPoint(176, 36) << "m_hp";
+        QTest::newRow("hp_n over Label9") << QPoint(176, 200) << "hp_n";
+    }
+    void boxes_are_drawn_over_the_labels_they_overlap() {
+        QFETCH(QPoint, overlap);
+        QFETCH(QString, box);
+        QCOMPARE(window.childAt(overlap)->objectName(), box);
+    }
+
+    void lines_are_drawn_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        // In pixels: the twips of the layout divided by 15.
+        QTest::newRow("Line1") << QPoint(264, 176) << QPoint(488, 176);
+        QTest::newRow("Line2") << QPoint(488, 8) << QPoint(488, 176);
+        QTest::newRow("Line3") << QPoint(264, 8) << QPoint(488, 8);
+        QTest::newRow("Line4") << QPoint(264, 176) << QPoint(264, 8);
+        QTest::newRow("Line7") << QPoint(264, 208) << QPoint(488, 208);
+        QTest::newRow("Line8") << QPoint(152, 160) << QPoint(248, 160);
+        QTest::newRow("Line9") << QPoint(256, 8) << QPoint(256, 240);
+    }
+    void lines_are_drawn() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        const QImage image = window.grab().toImage();
+        const QColor line_colour = window.palette().color(QPalette::WindowText);
+        const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                          (to.y() > from.y()) - (to.y() < from.y()));
+        for (QPoint point = from; point != to + step; point += step)
+            QCOMPARE(image.pixelColor(point), line_colour);
+        QVERIFY(image.pixelColor(from - step) != line_colour);
+        QVERIFY(image.pixelColor(to + step) != line_colour);
+    }
+
+    void application_font_is_12_pixels_with_japanese_forms() {
+        const QFont font = QApplication::font();
+        QCOMPARE(font.pixelSize(), 12);
+        QCOMPARE(font.families().size(), 2);
+        QCOMPARE(font.families().at(1), QStringLiteral("Noto Sans CJK JP"));
+
+        // Kanji and kana must come from the Japanese face, and Latin text from the sans.
+        QTextLayout layout(QStringLiteral("HP最大攻撃力防御力ステータスポイント逃げる"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QSet<QString> families;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName();
+            QVERIFY(!run.glyphIndexes().contains(0));
+        }
+        QCOMPARE(families, (QSet<QString>{font.families().at(0), "Noto Sans CJK JP"}));
+    }
+
+    void texts_fit_their_controls_data() { add_control_rows(); }
+    void texts_fit_their_controls() {
+        QFETCH(int, row);
+        QWidget* widget = control(controls[static_cast<std::size_t>(row)].name);
+        QCOMPARE(widget->font().pixelSize(), 12);
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QRect area = text_area(widget);
+        const QString text = text_of(widget);
+        QVERIFY2(metrics.horizontalAdvance(text) <= area.width(),
+                 qPrintable(QStringLiteral("%1 px of text in %2 px")
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(area.width())));
+        QVERIFY2(
+            metrics.height() <= area.height(),
+            qPrintable(
+                QStringLiteral("a %1 px line in %2 px").arg(metrics.height()).arg(area.height())));
+    }
+
+    void screen_readers_hear_what_each_control_does_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");  // the label that names a box
+        QTest::newRow("main") << "main"
+                              << "メッセージ"
+                              << "";
+        QTest::newRow("hp") << "hp"
+                            << "最大HP"
+                            << "Label2";
+        QTest::newRow("atk") << "atk"
+                             << "攻撃力"
+                             << "Label3";
+        QTest::newRow("def") << "def"
+                             << "防御力"
+                             << "Label4";
+        QTest::newRow("stp") << "stp"
+                             << "ステータスポイント"
+                             << "Label5";
+        QTest::newRow("battle_s") << "battle_s"
+                                  << "数値指定で戦う"
+                                  << "Label6";
+        QTest::newRow("hp_n") << "hp_n"
+                              << "プレーヤー HP"
+                              << "Label9";
+        QTest::newRow("m_hp") << "m_hp"
+                              << "相手 HP"
+                              << "Label11";
+        QTest::newRow("m_atk") << "m_atk"
+                               << "相手 攻撃"
+                               << "Label12";
+        QTest::newRow("m_def") << "m_def"
+                               << "相手 防御"
+                               << "Label13";
+        QTest::newRow("m_stp") << "m_stp"
+                               << "相手 ポイント"
+                               << "Label14";
+        QTest::newRow("win") << "win"
+                             << "勝ち"
+                             << "Label1";
+        QTest::newRow("lose") << "lose"
+                              << "負け"
+                              << "Label16";
+        QTest::newRow("hp_p") << "hp_p"
+                              << "最大HP +10 (1ポイント)"
+                              << "";
+        QTest::newRow("hp_10p") << "hp_10p"
+                                << "最大HP +1000 (100ポイント)"
+                                << "";
+        QTest::newRow("hp_100p") << "hp_100p"
+                                 << "最大HP +1000000 (100000ポイント)"
+                                 << "";
+        QTest::newRow("atk_p") << "atk_p"
+                               << "攻撃力 +1 (1ポイント)"
+                               << "";
+        QTest::newRow("atk_10p") << "atk_10p"
+                                 << "攻撃力 +100 (100ポイント)"
+                                 << "";
+        QTest::newRow("atk_100p") << "atk_100p"
+                                  << "攻撃力 +100000 (100000ポイント)"
+                                  << "";
+        QTest::newRow("def_p") << "def_p"
+                               << "防御力 +1 (1ポイント)"
+                               << "";
+        QTest::newRow("def_10p") << "def_10p"
+                                 << "防御力 +100 (100ポイント)"
+                                 << "";
+        QTest::newRow("def_100p") << "def_100p"
+                                  << "防御力 +100000 (100000ポイント)"
+                                  << "";
+        QTest::newRow("battle_s_ok") << "battle_s_ok"
+                                     << "相手を決める"
+                                     << "";
+        QTest::newRow("kougeki") << "kougeki"
+                                 << "攻撃"
+                                 << "";
+        QTest::newRow("nigeru") << "nigeru"
+                                << "逃げる"
+                                << "";
+    }
+    void screen_readers_hear_what_each_control_does() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QWidget* widget = this->control(control.toUtf8().constData());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (!label.isEmpty()) {
+            QCOMPARE(qobject_cast<QLabel*>(this->control(label.toUtf8().constData()))->buddy(),
+                     widget);
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return run_offscreen_test<LayoutTest>(argc, argv);
+}
+
+#include "layout_test.moc"

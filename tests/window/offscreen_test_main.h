@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "window/game_font.h"
+
+// Runs one Qt Test object offscreen unless a platform is chosen, with the game's font.
+template <typename TestObject>
+int run_offscreen_test(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(velmoth::game_font());
+    TestObject test;
+    return QTest::qExec(&test, argc, argv);
+}

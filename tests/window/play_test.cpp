@@ -1,0 +1,309 @@
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "offscreen_test_main.h"
+#include "rules/rules.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Field name -> text; for a start, the fields that differ from a new game.
+using FieldTexts = QMap<QString, QString>;
+
+const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
+
+velmoth::GameFields game_with(const FieldTexts& texts) {
+    velmoth::GameFields fields;
+    for (auto [name, text] : texts.asKeyValueRange())
+        fields.set_text(velmoth::field_named(name.toStdString()).value(), text.toStdString());
+    return fields;
+}
+
+FieldTexts texts_of(const velmoth::GameFields& fields) {
+    FieldTexts texts;
+    for (std::size_t i = 0; i < velmoth::field_count; ++i) {
+        const auto field = static_cast<velmoth::Field>(i);
+        texts.insert(QString::fromUtf8(velmoth::field_name(field).data()),
+                     QString::fromStdString(fields.text(field)));
+    }
+    return texts;
+}
+
+FieldTexts updated(FieldTexts texts, const FieldTexts& changes) {
+    texts.insert(changes);
+    return texts;
+}
+
+}  // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<velmoth::MainWindow> window;
+
+    void open(const FieldTexts& start = {}) {
+        window = std::make_unique<velmoth::MainWindow>(game_with(start));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QLineEdit* box(const QString& name) { return window->findChild<QLineEdit*>(name); }
+
+    FieldTexts shown() {
+        FieldTexts texts = texts_of(velmoth::GameFields{});
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            it.value() = box(it.key())->text();
+        return texts;
+    }
+
+    void type_level(const QString& level) {
+        box("battle_s")->clear();
+        QTest::keyClicks(box("battle_s"), level);
+    }
+
+    struct Report {
+        QString message;  // empty when no message box came up
+        FieldTexts shown_meanwhile;
+    };
+
+    // Clicks a button like the user. A message box it opens is read, along with the
+    // fields shown behind it, and closed, so that the modal box does not block the test.
+    Report click(const QString& name) {
+        Report report;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                report = {box->text(), shown()};
+                box->close();
+            }
+        });
+        closer.start(10);
+        auto* button = window->findChild<QPushButton*>(name);
+        if (button == nullptr)
+            qFatal("no button %s", qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return report;
+    }
+
+  private slots:
+    void cleanup() { window.reset(); }
+
+    void every_button_runs_its_rule_data() {
+        QTest::addColumn<FieldTexts>("start");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<FieldTexts>("changes");
+
+        QTest::newRow("hp_p buys 10 HP for a point")
+            << FieldTexts{} << "" << QStringList{"hp_p"} << FieldTexts{{"hp", "110"}, {"stp", "9"}};
+        QTest::newRow("atk_p buys 1 attack") << FieldTexts{} << "" << QStringList{"atk_p"}
+                                             << FieldTexts{{"atk", "11"}, {"stp", "9"}};
+        QTest::newRow("def_p buys 1 defense") << FieldTexts{} << "" << QStringList{"def_p"}
+                                              << FieldTexts{{"def", "11"}, {"stp", "9"}};
+        QTest::newRow("hp_p with no points left does nothing")
+            << FieldTexts{{"stp", "0"}} << "" << QStringList{"hp_p"} << FieldTexts{};
+        QTest::newRow("hp_10p buys 1000 HP for 100 points")
+            << FieldTexts{{"stp", "100"}} << "" << QStringList{"hp_10p"}
+            << FieldTexts{{"hp", "1100"}, {"stp", "0"}};
+        QTest::newRow("atk_10p buys 100 attack")
+            << FieldTexts{{"stp", "150"}} << "" << QStringList{"atk_10p"}
+            << FieldTexts{{"atk", "110"}, {"stp", "50"}};
+        QTest::newRow("def_10p with 99 points does nothing")
+            << FieldTexts{{"stp", "99"}} << "" << QStringList{"def_10p"} << FieldTexts{};
+        QTest::newRow("def_10p buys 100 defense")
+            << FieldTexts{{"stp", "100"}} << "" << QStringList{"def_10p"}
+            << FieldTexts{{"def", "110"}, {"stp", "0"}};
+        QTest::newRow("hp_100p buys a million HP for 100000 points")
+            << FieldTexts{{"stp", "100000"}} << "" << QStringList{"hp_100p"}
+            << FieldTexts{{"hp", "1000100"}, {"stp", "0"}};
+        QTest::newRow("atk_100p with 99999 points does nothing")
+            << FieldTexts{{"stp", "99999"}} << "" << QStringList{"atk_100p"} << FieldTexts{};
+        QTest::newRow("atk_100p buys 100000 attack")
+            << FieldTexts{{"stp", "100000"}} << "" << QStringList{"atk_100p"}
+            << FieldTexts{{"atk", "100010"}, {"stp", "0"}};
+        QTest::newRow("def_100p buys 100000 defense")
+            << FieldTexts{{"stp", "250000"}} << "" << QStringList{"def_100p"}
+            << FieldTexts{{"def", "100010"}, {"stp", "150000"}};
+
+        QTest::newRow("ok with a number sets up the opponent")
+            << FieldTexts{{"hp", "150"}} << "2" << QStringList{"battle_s_ok"}
+            << FieldTexts{{"battle_s", "2"}, {"m_hp", "80"},  {"m_atk", "24"}, {"m_def", "20"},
+                          {"m_stp", "4"},    {"hp_n", "150"}, {"sw", "1"}};
+        QTest::newRow("ok with letters does nothing")
+            << FieldTexts{} << "abc" << QStringList{"battle_s_ok"}
+            << FieldTexts{{"battle_s", "abc"}};
+        QTest::newRow("ok with nothing typed does nothing")
+            << FieldTexts{} << "" << QStringList{"battle_s_ok"} << FieldTexts{};
+        QTest::newRow("typing a level alone sets up nothing")
+            << FieldTexts{} << "3" << QStringList{} << FieldTexts{{"battle_s", "3"}};
+
+        QTest::newRow("攻撃 without an opponent does nothing")
+            << FieldTexts{} << "" << QStringList{"kougeki"} << FieldTexts{};
+        QTest::newRow("攻撃 wins against level 1")
+            << FieldTexts{} << "1" << QStringList{"battle_s_ok", "kougeki"}
+            << FieldTexts{{"battle_s", "1"}, {"m_hp", "0"},  {"m_atk", "6"},
+                          {"m_def", "5"},    {"m_stp", "1"}, {"hp_n", "96"},
+                          {"sw", "0"},       {"stp", "11"},  {"win", "1"}};
+        QTest::newRow("攻撃 loses against level 3")
+            << FieldTexts{} << "3" << QStringList{"battle_s_ok", "kougeki"}
+            << FieldTexts{{"battle_s", "3"}, {"m_hp", "177"}, {"m_atk", "54"}, {"m_def", "45"},
+                          {"m_stp", "9"},    {"hp_n", "0"},   {"sw", "0"},     {"lose", "1"}};
+
+        QTest::newRow("逃げる twice appends two refusals")
+            << FieldTexts{} << "" << QStringList{"nigeru", "nigeru"}
+            << FieldTexts{{"main", "Velmoth ver1.00" + refusal + refusal}};
+        QTest::newRow("逃げる leaves the opponent waiting for the next 攻撃")
+            << FieldTexts{} << "1" << QStringList{"battle_s_ok", "nigeru", "kougeki"}
+            << FieldTexts{{"main", "Velmoth ver1.00" + refusal},
+                          {"battle_s", "1"},
+                          {"m_hp", "0"},
+                          {"m_atk", "6"},
+                          {"m_def", "5"},
+                          {"m_stp", "1"},
+                          {"hp_n", "96"},
+                          {"sw", "0"},
+                          {"stp", "11"},
+                          {"win", "1"}};
+    }
+    void every_button_runs_its_rule() {
+        QFETCH(FieldTexts, start);
+        QFETCH(QString, level);
+        QFETCH(QStringList, clicks);
+        QFETCH(FieldTexts, changes);
+        open(start);
+        type_level(level);
+        for (const QString& name : clicks)
+            QCOMPARE(click(name).message, QString());
+        QCOMPARE(shown(), updated(texts_of(game_with(start)), changes));
+    }
+
+    void rule_errors_are_reported_and_the_game_goes_on_data() {
+        QTest::addColumn<FieldTexts>("start");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FieldTexts>("changes");
+
+        QTest::newRow("攻撃 at level 20000 overflows before writing anything")
+            << FieldTexts{} << "20000" << QStringList{"battle_s_ok", "kougeki"} << "オーバーフロー"
+            << FieldTexts{{"battle_s", "20000"},
+                          {"m_hp", "8000000000"},
+                          {"m_atk", "2400000000"},
+                          {"m_def", "2000000000"},
+                          {"m_stp", "400000000"},
+                          {"hp_n", "100"},
+                          {"sw", "1"}};
+        QTest::newRow("a reward beyond 32 bits fails after the opponent fell")
+            << FieldTexts{{"sw", "1"},    {"m_hp", "5"},   {"m_atk", "6"},
+                          {"m_def", "5"}, {"hp_n", "100"}, {"m_stp", "3000000000"}}
+            << "" << QStringList{"kougeki"} << "オーバーフロー" << FieldTexts{{"m_hp", "0"}};
+        QTest::newRow("an attack that is not a number is a type mismatch")
+            << FieldTexts{{"atk", "abc"}} << "" << QStringList{"kougeki"} << "型が一致しません"
+            << FieldTexts{};
+    }
+    void rule_errors_are_reported_and_the_game_goes_on() {
+        QFETCH(FieldTexts, start);
+        QFETCH(QString, level);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, kind);
+        QFETCH(FieldTexts, changes);
+        open(start);
+        type_level(level);
+        const QString failing = clicks.takeLast();
+        for (const QString& name : clicks)
+            QCOMPARE(click(name).message, QString());
+
+        const Report report = click(failing);
+        QVERIFY2(report.message.contains(kind), qPrintable(report.message));
+        QVERIFY2(report.message.contains(QStringLiteral("ゲームはこのまま続けられます")),
+                 qPrintable(report.message));
+        const FieldTexts left_by_the_rule = updated(texts_of(game_with(start)), changes);
+        QCOMPARE(report.shown_meanwhile, left_by_the_rule);
+        QCOMPARE(shown(), left_by_the_rule);
+
+        QCOMPARE(click("nigeru").message, QString());
+        QCOMPARE(box("main")->text(), left_by_the_rule["main"] + refusal);
+    }
+
+    void a_new_opponent_after_an_overflow_can_be_fought() {
+        open();
+        type_level("20000");
+        click("battle_s_ok");
+        QVERIFY(click("kougeki").message.contains(QStringLiteral("オーバーフロー")));
+        QVERIFY(click("kougeki").message.contains(QStringLiteral("オーバーフロー")));
+        type_level("1");
+        QCOMPARE(click("battle_s_ok").message, QString());
+        QCOMPARE(click("kougeki").message, QString());
+        QCOMPARE(box("win")->text(), QStringLiteral("1"));
+        QCOMPARE(box("sw")->text(), QStringLiteral("0"));
+    }
+
+    void a_long_text_shows_its_beginning_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("refusals after the title")
+            << "" << QStringList{"nigeru", "nigeru", "nigeru"} << "main";
+        QTest::newRow("a large reward") << "12345.5" << QStringList{"battle_s_ok"} << "m_stp";
+    }
+    void a_long_text_shows_its_beginning() {
+        QFETCH(QString, level);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, field);
+        open();
+        type_level(level);
+        for (const QString& name : clicks)
+            click(name);
+        QLineEdit* line = box(field);
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > line->width());
+        QCOMPARE(line->cursorPosition(), 0);
+        const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(cursor.left() < line->fontMetrics().averageCharWidth());
+    }
+
+    void a_full_width_level_from_an_input_method_sets_up_its_opponent() {
+        open();
+        QLineEdit* level = box("battle_s");
+        level->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１０"));
+        QApplication::sendEvent(level, &commit);
+        QCOMPARE(level->text(), QStringLiteral("１０"));
+        click("battle_s_ok");
+        QCOMPARE(shown(), updated(texts_of(velmoth::GameFields{}), {{"battle_s", "１０"},
+                                                                    {"m_hp", "2000"},
+                                                                    {"m_atk", "600"},
+                                                                    {"m_def", "500"},
+                                                                    {"m_stp", "100"},
+                                                                    {"hp_n", "100"},
+                                                                    {"sw", "1"}}));
+    }
+
+    void enter_and_escape_press_no_button() {
+        open();
+        type_level("1");
+        const FieldTexts before = shown();
+        for (QWidget* widget = box("main");;) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(widget, key);
+            widget = widget->nextInFocusChain();
+            if (widget == box("main"))
+                break;
+        }
+        QCOMPARE(shown(), before);
+        QVERIFY(window->isVisible());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return run_offscreen_test<PlayTest>(argc, argv);
+}
+
+#include "play_test.moc"

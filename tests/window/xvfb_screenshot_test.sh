@@ -1,0 +1,67 @@
+#!/bin/bash
+# Starts the real game under its own Xvfb server, clicks the "1" button of 最大HP, checks
+# that the 最大HP box changed, and saves a screenshot of the window.
+# Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
+set -euo pipefail
+
+velmoth=$1
+screenshot=$2
+scale=${3:-1}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool import compare; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing; run tools/install-packages (debian-packages lists it)"
+done
+[ -x "$velmoth" ] || fail "$velmoth is not an executable"
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd makes Xvfb pick a free display number and write it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$velmoth" 2>"$work/velmoth.log" &
+game_pid=$!
+
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Velmoth$' | head -n 1) ||
+    fail "no window named Velmoth appeared within 15 s: $(cat "$work/velmoth.log")"
+# The window maps before Qt has painted it; give the first frame a moment.
+sleep 1
+
+# Positions in the window's own pixels: the 最大HP box and its "1" button.
+pixel() { echo $(($1 * scale)); }
+hp_box="$(pixel 105)x$(pixel 18)+$(pixel 272)+$(pixel 40)"
+
+import -window "$window" "$work/before.png"
+xdotool mousemove --window "$window" "$(pixel 392)" "$(pixel 48)" click 1
+sleep 1
+import -window "$window" "$screenshot"
+
+size=$(identify -format '%wx%h' "$screenshot")
+[ "$size" = "$(pixel 496)x$(pixel 247)" ] || fail "the window is $size, not 496x247 at scale $scale"
+
+changed=$(compare -metric AE -extract "$hp_box" "$work/before.png" "$screenshot" null: 2>&1 || true)
+[ "$changed" != "0" ] || fail "clicking the 1 button of 最大HP did not change the 最大HP box"
+kill -0 "$game_pid" 2>/dev/null || fail "the game exited: $(cat "$work/velmoth.log")"
+echo "PASS: screenshot at scale $scale in $screenshot"

@@ -1,0 +1,140 @@
+#include "window/main_window.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <utility>
+
+#include "rules/rules.h"
+#include "window/click_table.h"
+#include "window/error_report.h"
+#include "window/layout_table.h"
+
+namespace velmoth {
+namespace {
+
+int pixels(int twips) {
+    return twips / twips_per_pixel;
+}
+
+QString text_of(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::size_t index_of(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+// Shows the beginning of a text: setText leaves the cursor, and so the view, at its end.
+void show_text(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The 12-pixel font runs wider than the one the layout was drawn for, so a caption that
+// would overflow its label is condensed instead of clipped, down to half its width.
+void condense_to_width(QLabel* label, int width) {
+    QFont font = label->font();
+    for (int stretch = 99;
+         stretch >= 50 && QFontMetrics(font).horizontalAdvance(label->text()) > width; --stretch) {
+        font.setStretch(stretch);
+    }
+    if (font != label->font())
+        label->setFont(font);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GameFields fields, QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields)) {
+    setObjectName(QStringLiteral("Velmoth_1"));
+    setWindowTitle(QStringLiteral("Velmoth"));
+    setFixedSize(pixels(client_width), pixels(client_height));
+
+    for (const ControlRow& row : layout_table) {
+        QWidget* control = create_control(row);
+        control->setObjectName(text_of(row.name));
+        control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
+                             pixels(row.height));
+        if (!row.accessible_name.empty())
+            control->setAccessibleName(text_of(row.accessible_name));
+    }
+    for (const ControlRow& row : layout_table) {
+        if (!row.buddy.empty()) {
+            findChild<QLabel*>(text_of(row.name))
+                ->setBuddy(boxes_[index_of(field_named(row.buddy).value())]);
+        }
+    }
+    for (const ClickRow& click : click_table) {
+        connect(findChild<QPushButton*>(text_of(click.button)), &QPushButton::clicked, this,
+                [this, &click] { run_click(click); });
+    }
+    show_changed_fields();
+    boxes_[index_of(Field::main)]->setFocus();
+}
+
+QWidget* MainWindow::create_control(const ControlRow& row) {
+    switch (row.kind) {
+        case ControlKind::text_box: {
+            auto* box = new QLineEdit(this);
+            box->setReadOnly((row.flags & read_only) != 0);
+            if ((row.flags & top_left) != 0)
+                box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if ((row.flags & hidden) != 0)
+                box->hide();
+            boxes_[index_of(field_named(row.name).value())] = box;
+            return box;
+        }
+        case ControlKind::label: {
+            auto* caption = new QLabel(text_of(row.caption), this);
+            caption->setTextFormat(Qt::PlainText);
+            condense_to_width(caption, pixels(row.width));
+            // Boxes overlap their labels by a pixel; the box is drawn on top.
+            caption->lower();
+            return caption;
+        }
+        case ControlKind::button: {
+            auto* push = new QPushButton(text_of(row.caption), this);
+            push->setAutoDefault(false);
+            push->setDefault(false);
+            return push;
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::run_click(const ClickRow& click) {
+    fields_.set_text(Field::battle_s, boxes_[index_of(Field::battle_s)]->text().toStdString());
+    try {
+        run_click_rule(fields_, click);
+    } catch (const RuleError& error) {
+        // The fields keep what the rule wrote before it failed, and the player sees that.
+        show_changed_fields();
+        QMessageBox::warning(this, windowTitle(), error_report_text(error));
+        return;
+    }
+    show_changed_fields();
+}
+
+void MainWindow::show_changed_fields() {
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const QString text = QString::fromStdString(fields_.text(static_cast<Field>(i)));
+        if (boxes_[i]->text() != text)
+            show_text(boxes_[i], text);
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // A plain line in Qt is drawn in the window's text colour.
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const LineRow& line : line_table) {
+        painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
+    }
+}
+
+}  // namespace velmoth

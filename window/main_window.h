@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "rules/fields.h"
+
+class QLineEdit;
+
+namespace velmoth {
+
+struct ClickRow;
+struct ControlRow;
+
+// The game window: built from the layout table, wired by the click table; it mirrors
+// GameFields in its text boxes and holds no game arithmetic.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Shows `fields`, a new game unless given.
+    explicit MainWindow(GameFields fields = {}, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget* create_control(const ControlRow& row);
+    void run_click(const ClickRow& click);
+    void show_changed_fields();
+
+    GameFields fields_;
+    std::array<QLineEdit*, field_count> boxes_{};
+};
+
+}  // namespace velmoth
