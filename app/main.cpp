@@ -1,9 +1,13 @@
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "window/game_font.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto exit_status = handle_command_line(argc, argv)) {
+        return *exit_status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoth"));
     QApplication::setApplicationVersion(QStringLiteral(VELMOTH_VERSION));

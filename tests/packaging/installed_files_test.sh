@@ -1,10 +1,11 @@
 #!/bin/sh
-# Usage: installed_files_test.sh ROOT EXPECTED_FILES
-# The install holds exactly the expected files (EXPECTED_FILES is in C sort order), and each icon
-# has the size its theme folder names.
+# Usage: installed_files_test.sh ROOT EXPECTED_FILES VERSION
+# The install holds exactly the expected files (EXPECTED_FILES is in C sort order), each icon has
+# the size its theme folder names, and the metainfo records the release.
 set -eu
 root=$1
 expected=$2
+version=$3
 
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$(cat "$expected")" ]; then
@@ -20,3 +21,9 @@ for size in 48 128 256; do
         exit 1
     fi
 done
+
+release="<release version=\"$version\" date=\"2005-09-03\"/>"
+if ! grep -qF "$release" "$root/usr/share/metainfo/io.github.velmoth.metainfo.xml"; then
+    echo "the metainfo lacks $release"
+    exit 1
+fi
