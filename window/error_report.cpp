@@ -5,17 +5,16 @@ namespace {
 
 QString error_kind(const RuleError& error) {
     if (dynamic_cast<const Overflow*>(&error) != nullptr)
-        return QStringLiteral("オーバーフローが起きました（数値が扱える範囲を超えています）。");
+        return QStringLiteral("オーバーフローが起きました。\n数値が扱える範囲を超えています。");
     if (dynamic_cast<const TypeMismatch*>(&error) != nullptr)
-        return QStringLiteral("型が一致しません（数値ではない値があります）。");
+        return QStringLiteral("型が一致しません。\n数値ではない値があります。");
     return QStringLiteral("エラーが起きました。");
 }
 
 }  // namespace
 
 QString error_report_text(const RuleError& error) {
-    return error_kind(error) +
-           QStringLiteral("\nここまでの値はそのまま残り、ゲームはこのまま続けられます。");
+    return error_kind(error) + QStringLiteral("\nここまでの値はそのままで、ゲームは続きます。");
 }
 
 }  // namespace velmoth

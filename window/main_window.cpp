@@ -100,7 +100,6 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
         case ControlKind::button: {
             auto* push = new QPushButton(text_of(row.caption), this);
             push->setAutoDefault(false);
-            push->setDefault(false);
             return push;
         }
     }

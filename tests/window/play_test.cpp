@@ -9,6 +9,7 @@
 
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
+#include "window/error_report.h"
 #include "window/main_window.h"
 
 namespace {
@@ -222,7 +223,7 @@ class PlayTest : public QObject {
 
         const Report report = click(failing);
         QVERIFY2(report.message.contains(kind), qPrintable(report.message));
-        QVERIFY2(report.message.contains(QStringLiteral("ゲームはこのまま続けられます")),
+        QVERIFY2(report.message.contains(QStringLiteral("ゲームは続きます")),
                  qPrintable(report.message));
         const FieldTexts left_by_the_rule = updated(texts_of(game_with(start)), changes);
         QCOMPARE(report.shown_meanwhile, left_by_the_rule);
@@ -230,6 +231,12 @@ class PlayTest : public QObject {
 
         QCOMPARE(click("nigeru").message, QString());
         QCOMPARE(box("main")->text(), left_by_the_rule["main"] + refusal);
+    }
+
+    void a_rule_error_of_no_known_kind_is_still_reported() {
+        const QString text = velmoth::error_report_text(velmoth::RuleError("other"));
+        QVERIFY2(text.startsWith(QStringLiteral("エラーが起きました")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("ゲームは続きます。")), qPrintable(text));
     }
 
     void a_new_opponent_after_an_overflow_can_be_fought() {

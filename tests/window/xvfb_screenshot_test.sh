@@ -13,7 +13,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool import identify compare; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing; run tools/install-packages (debian-packages lists it)"
 done
