@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := number_parser rules_sequence fast_fight
 
-.PHONY: all packages configure build test run sanitize fuzz clean
+.PHONY: all packages configure build test run package sanitize fuzz clean
 
 all: build
 
@@ -44,6 +44,10 @@ fuzz: packages
 
 run: build
 	@$(BUILD_DIR)/app/velmoth
+
+# Builds $(BUILD_DIR)/velmoth_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

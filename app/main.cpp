@@ -1,13 +1,20 @@
 #include <QApplication>
+#include <QIcon>
 
+#include "app/command_line.h"
 #include "window/game_font.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto exit_status = handle_command_line(argc, argv)) {
+        return *exit_status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoth"));
     QApplication::setApplicationVersion(QStringLiteral(VELMOTH_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmoth"));
+    // The installed hicolor icon; X11 shows no window icon unless the window asks for one.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.velmoth")));
     QApplication::setFont(velmoth::game_font());
 
     velmoth::MainWindow window;

@@ -1,0 +1,6 @@
+#!/bin/sh
+# Usage: install_into.sh BUILD_DIR ROOT
+# Installs afresh under ROOT/usr, so that files left from an earlier run cannot hide a missing one.
+set -eu
+rm -rf "$2"
+cmake --install "$1" --prefix "$2/usr"
