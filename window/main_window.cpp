@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <limits>
 #include <utility>
 
 #include "rules/rules.h"
@@ -81,6 +82,9 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::text_box: {
             auto* box = new QLineEdit(this);
+            // QLineEdit cuts texts at 32767 characters unless told otherwise; a field's text
+            // reaches its box whole, however many refusals or pasted digits it holds.
+            box->setMaxLength(std::numeric_limits<int>::max());
             box->setReadOnly((row.flags & read_only) != 0);
             if ((row.flags & top_left) != 0)
                 box->setAlignment(Qt::AlignLeft | Qt::AlignTop);

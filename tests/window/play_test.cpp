@@ -275,6 +275,18 @@ class PlayTest : public QObject {
         QVERIFY(cursor.left() < line->fontMetrics().averageCharWidth());
     }
 
+    void texts_beyond_a_line_edits_default_limit_stay_whole() {
+        const QString long_title(40000, QChar('v'));
+        open({{"main", long_title}});
+        click("nigeru");
+        QCOMPARE(box("main")->text(), long_title + refusal);
+
+        // A pasted level of 100000 digits is 1 only when none of its leading zeros is lost.
+        box("battle_s")->setText(QString(99999, QChar('0')) + "1");
+        click("battle_s_ok");
+        QCOMPARE(box("m_hp")->text(), QStringLiteral("20"));
+    }
+
     void a_full_width_level_from_an_input_method_sets_up_its_opponent() {
         open();
         QLineEdit* level = box("battle_s");

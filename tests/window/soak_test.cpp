@@ -96,10 +96,12 @@ class SoakTest : public QObject {
             const velmoth::ClickRow& click =
                 velmoth::click_table[std::uniform_int_distribution<std::size_t>(
                     0, velmoth::click_table.size() - 1)(random)];
-            if (click.rule == velmoth::Rule::start_battle)
-                level_box->setText(levels.next());
-
-            expected.set_text(Field::battle_s, level_box->text().toStdString());
+            if (click.rule == velmoth::Rule::start_battle) {
+                // What the player typed, not what the box kept: a box that cut it shows up.
+                const QString level = levels.next();
+                level_box->setText(level);
+                expected.set_text(Field::battle_s, level.toStdString());
+            }
             const velmoth::GameFields before = expected;
             bool raised = false;
             try {
