@@ -5,6 +5,7 @@
 
 #include "rules/conversions.h"
 #include "rules/errors.h"
+#include "rules/round_skip.h"
 
 namespace velmoth {
 namespace {
@@ -23,6 +24,36 @@ std::int32_t damage(std::int32_t attack, std::int32_t defense) {
     return difference <= 1 ? 1 : static_cast<std::int32_t>(difference);
 }
 
+struct Combatants {
+    std::int32_t player_attack;
+    std::int32_t player_defense;
+    std::int32_t opponent_attack;
+    std::int32_t opponent_defense;
+};
+
+// One round of the fight, step by step as the loop of resolve_battle_round_by_round.
+void play_round(GameFields& fields, const Combatants& combatants) {
+    const std::int32_t player_damage =
+        damage(combatants.player_attack, combatants.opponent_defense);
+    write_number(fields, Field::m_hp, read_number(fields, Field::m_hp) - player_damage);
+    if (!(read_number(fields, Field::m_hp) > 0)) {
+        write_integer(fields, Field::m_hp, 0);
+        const std::int32_t reward = read_integer(fields, Field::m_stp);
+        write_number(fields, Field::stp, read_number(fields, Field::stp) + reward);
+        write_integer(fields, Field::sw, 0);
+        write_number(fields, Field::win, read_number(fields, Field::win) + 1);
+    }
+
+    const std::int32_t opponent_damage =
+        damage(combatants.opponent_attack, combatants.player_defense);
+    write_number(fields, Field::hp_n, read_number(fields, Field::hp_n) - opponent_damage);
+    if (!(read_number(fields, Field::hp_n) > 0)) {
+        write_integer(fields, Field::hp_n, 0);
+        write_integer(fields, Field::sw, 0);
+        write_number(fields, Field::lose, read_number(fields, Field::lose) + 1);
+    }
+}
+
 }  // namespace
 
 void start_battle(GameFields& fields) {
@@ -37,7 +68,19 @@ void start_battle(GameFields& fields) {
 }
 
 void resolve_battle(GameFields& fields) {
-    resolve_battle_round_by_round(fields);
+    const Combatants combatants{read_integer(fields, Field::atk), read_integer(fields, Field::def),
+                                read_integer(fields, Field::m_atk),
+                                read_integer(fields, Field::m_def)};
+    if (read_number(fields, Field::sw) == 0)
+        return;
+    // Round 1 reads the texts as they came, which may fail or not read back as written.
+    play_round(fields, combatants);
+    if (read_number(fields, Field::sw) == 0)
+        return;
+    skip_rounds_before_a_fall(fields, damage(combatants.player_attack, combatants.opponent_defense),
+                              damage(combatants.opponent_attack, combatants.player_defense));
+    while (read_number(fields, Field::sw) != 0)
+        play_round(fields, combatants);
 }
 
 void resolve_battle_round_by_round(GameFields& fields) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "rules/written_decimal.h"
+
+namespace velmoth {
+
+// Strikes on an HP from 10^15 up to 10^24, where its text keeps fifteen digits times a
+// quantum 10^exponent of 10 or more, so that a strike lowers the digits by a whole number
+// of quanta, often by one of two neighbours depending on where the double lies against
+// the decimal. A region is one decade and one binade of doubles seen from a starting HP:
+// inside it, the strike depends only on the digits modulo a power of two.
+class WideRegion {
+  public:
+    // hp.exponent from 1 to 9; damage >= 1.
+    WideRegion(WrittenDecimal hp, std::int32_t damage);
+
+    // Whether a strike from digits follows strike_units; false near the region's floor.
+    bool holds(std::int64_t digits) const { return digits >= lowest_digits_; }
+    // How many quanta a strike from digits takes off; digits held by the region.
+    std::int64_t strike_units(std::int64_t digits) const;
+    // The strike when it is the same for all digits held by the region.
+    std::optional<std::int64_t> constant_units() const { return constant_units_; }
+    int residue_bits() const { return residue_bits_; }
+    std::int64_t lowest_digits() const { return lowest_digits_; }
+
+  private:
+    int shift_;  // the quantum 10^e over the spacing of doubles is 5^e / 2^shift_
+    std::int64_t five_power_;
+    bool damage_tie_;            // the damage is an odd number of half spacings of doubles
+    bool whole_is_odd_;          // its whole spacings, rounded down, are odd
+    std::int64_t lower_damage_;  // the damage in spacings, as it rounds when not a tie
+    std::int64_t denominator_;   // of a strike in quanta: 5^e, or 5^e·2^−shift_
+    std::int64_t nearest_units_;
+    std::int64_t twice_below_threshold_[2];  // nearest_units_ + 1 from there on; per tie
+    std::optional<std::int64_t> constant_units_;
+    std::int64_t lowest_digits_;
+    int residue_bits_;
+};
+
+struct WideRun {
+    std::int64_t digits;    // after the strikes
+    std::uint64_t strikes;  // how many were struck, up to the limit
+    bool stuck;             // a strike from digits no longer lowers them
+};
+
+// Memory reused by run_in_region from one region to the next.
+struct WideScratch {
+    std::vector<std::int64_t> digits_after;
+    std::vector<std::uint32_t> first_strike_at;
+};
+
+// Strikes from digits (held by region) until the limit, until the digits leave the region
+// (below its floor), or until they are stuck.
+WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                      WideScratch& scratch);
+
+}  // namespace velmoth
