@@ -88,6 +88,13 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
                                       2 * (lower_damage_ + tie) * scale;
     }
 
+    carries_product_ = shift_ >= 1 && !damage_tie_;
+    five_nearest_ = static_cast<std::uint64_t>(nearest_units_ * five_power_);
+    five_more_ = five_nearest_ + static_cast<std::uint64_t>(five_power_);
+    if (shift_ >= 1)
+        lifted_threshold_ =
+            (std::int64_t{1} << (shift_ - 1)) - floor_div(-twice_below_threshold_[0], 2);
+
     const Wide floor = std::max(Wide{1} << binade, power_of_ten(exponent + 14));
     const Wide two_spacings = binary_shift >= 0 ? Wide{2} << binary_shift : 2;
     const Wide bound = floor + static_cast<Wide>(damage) + two_spacings;
@@ -123,6 +130,12 @@ std::int64_t WideRegion::strike_units(std::int64_t digits) const {
     return ((digits - units) & 1) != 0 ? units + 1 : units;
 }
 
+std::int64_t WideRegion::strike_units_by_digits(std::int64_t digits, std::uint64_t& product) const {
+    const std::int64_t units = strike_units(digits);
+    product -= static_cast<std::uint64_t>(units) * static_cast<std::uint64_t>(five_power_);
+    return units;
+}
+
 namespace {
 
 WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, std::int64_t units,
@@ -139,49 +152,56 @@ WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, st
 // long as the digits stay in the region: whole cycles are skipped at once.
 WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
                         WideScratch& scratch) {
-    std::vector<std::int64_t>& after = scratch.digits_after;
+    // Until a residue comes back, at most 2^(shift+1) strikes of at most 10^−e·damage + 2
+    // quanta each take off less than 2^30 (the quantum is more than 4·2^shift): 32 bits hold it.
+    std::vector<std::uint32_t>& taken = scratch.taken_after;
     std::vector<std::uint32_t>& first_at = scratch.first_strike_at;
     const std::size_t residues = std::size_t{1} << region.residue_bits();
-    after.clear();
-    after.reserve(residues + 1);
-    after.push_back(digits);
+    taken.clear();
+    taken.reserve(residues + 1);
+    taken.push_back(0);
     first_at.assign(residues, not_yet);
     const std::int64_t start = digits;
     const std::uint64_t residue_mask = residues - 1;
+    std::uint64_t product = static_cast<std::uint64_t>(digits) * region.five_power();
 
+    std::uint32_t so_far = 0;
     for (std::uint64_t strikes = 0;; ++strikes) {
         if (strikes == limit || !region.holds(digits))
             return {digits, strikes, false};
-        const std::size_t slot = static_cast<std::uint64_t>(start - digits) & residue_mask;
+        const std::uint32_t slot = so_far & residue_mask;
         if (first_at[slot] != not_yet) {
             const std::uint64_t cycle_start = first_at[slot];
             const std::uint64_t cycle = strikes - cycle_start;
-            const std::int64_t drop = after[cycle_start] - digits;
+            const std::int64_t drop = so_far - taken[cycle_start];
             if (drop == 0)
                 return {digits, strikes, true};
+            const std::int64_t cycle_digits = start - taken[cycle_start];
             const auto at = [&](std::uint64_t n) {
                 if (n <= strikes)
-                    return after[n];
+                    return start - taken[n];
                 const std::uint64_t into = n - cycle_start;
-                return after[cycle_start + into % cycle] -
+                return start - taken[cycle_start + into % cycle] -
                        static_cast<std::int64_t>(into / cycle) * drop;
             };
             // The last strike count still held lies within one cycle after whole ones.
-            const std::int64_t cycles = (after[cycle_start] - region.lowest_digits()) / drop;
-            const std::int64_t threshold = region.lowest_digits() + cycles * drop;
-            const auto first = after.begin() + static_cast<std::ptrdiff_t>(cycle_start);
-            const auto below =
+            const std::int64_t cycles = (cycle_digits - region.lowest_digits()) / drop;
+            const std::int64_t most_taken = start - region.lowest_digits() - cycles * drop;
+            const auto first = taken.begin() + static_cast<std::ptrdiff_t>(cycle_start);
+            const auto beyond =
                 std::partition_point(first, first + static_cast<std::ptrdiff_t>(cycle),
-                                     [&](std::int64_t value) { return value >= threshold; });
+                                     [&](std::uint32_t value) { return value <= most_taken; });
             const std::uint64_t last_held = cycle_start +
                                             static_cast<std::uint64_t>(cycles) * cycle +
-                                            static_cast<std::uint64_t>(below - first) - 1;
+                                            static_cast<std::uint64_t>(beyond - first) - 1;
             const std::uint64_t end = std::min(last_held + 1, limit);
             return {at(end), end, false};
         }
         first_at[slot] = static_cast<std::uint32_t>(strikes);
-        digits -= region.strike_units(digits);
-        after.push_back(digits);
+        const std::int64_t units = region.strike_units(digits, product);
+        digits -= units;
+        so_far += static_cast<std::uint32_t>(units);
+        taken.push_back(so_far);
     }
 }
 

@@ -22,12 +22,29 @@ class WideRegion {
     bool holds(std::int64_t digits) const { return digits >= lowest_digits_; }
     // How many quanta a strike from digits takes off; digits held by the region.
     std::int64_t strike_units(std::int64_t digits) const;
+    // The same, with product = digits·5^e (mod 2^64) carried along to the new digits:
+    // without a tie of doubles in sight, a strike then costs no multiplication.
+    std::int64_t strike_units(std::int64_t digits, std::uint64_t& product) const {
+        if (!carries_product_)
+            return strike_units_by_digits(digits, product);
+        // The fraction of digits·5^e over 2^shift lifted by half: −φ + half.
+        const std::uint64_t mask = (std::uint64_t{1} << shift_) - 1;
+        const std::uint64_t lifted = (product + (std::uint64_t{1} << (shift_ - 1))) & mask;
+        if (lifted == 0)
+            return strike_units_by_digits(digits, product);  // a tie: parity decides
+        const bool one_more = static_cast<std::int64_t>(lifted) >= lifted_threshold_;
+        product -= one_more ? five_more_ : five_nearest_;
+        return nearest_units_ + one_more;
+    }
+    std::uint64_t five_power() const { return static_cast<std::uint64_t>(five_power_); }
     // The strike when it is the same for all digits held by the region.
     std::optional<std::int64_t> constant_units() const { return constant_units_; }
     int residue_bits() const { return residue_bits_; }
     std::int64_t lowest_digits() const { return lowest_digits_; }
 
   private:
+    std::int64_t strike_units_by_digits(std::int64_t digits, std::uint64_t& product) const;
+
     int shift_;  // the quantum 10^e over the spacing of doubles is 5^e / 2^shift_
     std::int64_t five_power_;
     bool damage_tie_;            // the damage is an odd number of half spacings of doubles
@@ -36,6 +53,10 @@ class WideRegion {
     std::int64_t denominator_;   // of a strike in quanta: 5^e, or 5^e·2^−shift_
     std::int64_t nearest_units_;
     std::int64_t twice_below_threshold_[2];  // nearest_units_ + 1 from there on; per tie
+    bool carries_product_;                   // shift_ >= 1 and no tie in the damage
+    std::int64_t lifted_threshold_;          // the threshold on the fraction lifted by half
+    std::uint64_t five_nearest_;             // nearest_units_·5^e, and one more 5^e
+    std::uint64_t five_more_;
     std::optional<std::int64_t> constant_units_;
     std::int64_t lowest_digits_;
     int residue_bits_;
@@ -49,7 +70,7 @@ struct WideRun {
 
 // Memory reused by run_in_region from one region to the next.
 struct WideScratch {
-    std::vector<std::int64_t> digits_after;
+    std::vector<std::uint32_t> taken_after;  // quanta taken off after each strike
     std::vector<std::uint32_t> first_strike_at;
 };
 
