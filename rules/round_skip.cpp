@@ -14,12 +14,13 @@ namespace {
 std::pair<StrikePath, StrikePath> paths_until_a_fall(double first_hp, std::int32_t first_damage,
                                                      double second_hp, std::int32_t second_damage) {
     // A stuck side's strikes count the rounds until it got stuck; it keeps its HP after.
-    StrikePath first = follow_strikes(first_hp, first_damage, no_strike_limit);
+    Waypoints first_waypoints;
+    StrikePath first = follow_strikes(first_hp, first_damage, no_strike_limit, &first_waypoints);
     const std::uint64_t second_limit =
         first.end == PathEnd::stuck ? no_strike_limit : first.strikes;
     const StrikePath second = follow_strikes(second_hp, second_damage, second_limit);
     if (second.end == PathEnd::falls_next && second.strikes < first.strikes)
-        first = follow_strikes(first_hp, first_damage, second.strikes);
+        first = follow_again(first_waypoints, first_damage, second.strikes);
     return {first, second};
 }
 

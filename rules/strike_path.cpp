@@ -1,6 +1,7 @@
 #include "rules/strike_path.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/conversions.h"
 #include "rules/wide_strikes.h"
@@ -21,11 +22,12 @@ std::int64_t power_of_ten(int exponent) {
     return power;
 }
 
-// Below 10^15 the text X has a quantum 10^−j <= 1 that divides the damage, so X − damage
-// has a 15-digit text of its own. While X >= 2·damage the double of X and the subtraction
-// are each off by at most 2^−53 of X <= 2(X − damage), together less than half the
-// spacing of 15-digit decimals near X − damage (10^−15 of it at least): the strike writes
-// X − damage exactly. Returns how many such strikes to take, at most limit.
+// Below 10^15 the text X is a multiple of its quantum 10^−j <= 1, which divides the
+// damage, so X − damage has a 15-digit text of its own. While X >= 2·damage the read of X
+// is off by at most 2^−53·X and the subtraction by 2^−53·(X − damage); as X <= 2(X − damage)
+// that is below 3.4·10^−16 of X − damage, less than half the spacing of 15-digit decimals
+// there (10^−15 of it at least): the strike writes X − damage exactly. Returns how many
+// such strikes to take, at most limit.
 std::uint64_t exact_decimal_strikes(WrittenDecimal& hp, std::int32_t damage, std::uint64_t limit) {
     const std::int64_t scale = power_of_ten(-hp.exponent);
     const std::int64_t whole = hp.digits / scale;
@@ -43,10 +45,13 @@ double strike_once(double hp, std::int32_t damage) {
     return read_number(format_number(hp - damage));
 }
 
-StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit) {
+StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
+                          Waypoints* waypoints) {
     WideScratch scratch;
     std::uint64_t strikes = 0;
     while (strikes < limit) {
+        if (waypoints != nullptr)
+            waypoints->push_back({hp, strikes, PathEnd::limit});
         if (hp >= 2.0 * damage && hp < wide_from) {
             WrittenDecimal decimal = written_decimal(hp);
             const std::uint64_t taken = exact_decimal_strikes(decimal, damage, limit - strikes);
@@ -67,7 +72,10 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit) {
                 continue;
             }
         }
-        // The few strikes near the ends of those stretches, and above 10^24, one at a time.
+        // One strike at a time where no stretch applies, which is never for long: below
+        // 2·damage two strikes fell any HP; within damage + 2 spacings of doubles above a
+        // region's floor every strike that moves takes a quantum, about damage or more;
+        // from 10^24 up only an exact power of ten moves, into the decade below.
         const double next = strike_once(hp, damage);
         if (!(next > 0))
             return {hp, strikes, PathEnd::falls_next};
@@ -77,6 +85,14 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit) {
         ++strikes;
     }
     return {hp, strikes, PathEnd::limit};
+}
+
+StrikePath follow_again(const Waypoints& waypoints, std::int32_t damage, std::uint64_t limit) {
+    const auto after = std::ranges::upper_bound(waypoints, limit, {}, &StrikePath::strikes);
+    const StrikePath& from = *std::prev(after);
+    StrikePath path = follow_strikes(from.hp, damage, limit - from.strikes);
+    path.strikes += from.strikes;
+    return path;
 }
 
 }  // namespace velmoth

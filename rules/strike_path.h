@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace velmoth {
 
@@ -21,10 +22,17 @@ struct StrikePath {
 
 inline constexpr std::uint64_t no_strike_limit = std::numeric_limits<std::uint64_t>::max();
 
+// Points that a path passed, in order, from which the same strikes can be followed again.
+using Waypoints = std::vector<StrikePath>;
+
 // Strikes on hp (above 0, as read from a text write_number wrote) up to limit, stopping
 // before a strike that would fell it. Takes microseconds below 10^15 and milliseconds
-// at worst above, whatever the number of strikes.
-StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit);
+// at worst above, whatever the number of strikes. Notes where it passed in waypoints.
+StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
+                          Waypoints* waypoints = nullptr);
+
+// The same path as the one that left waypoints, cut at a smaller limit.
+StrikePath follow_again(const Waypoints& waypoints, std::int32_t damage, std::uint64_t limit);
 
 // One literal strike.
 double strike_once(double hp, std::int32_t damage);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace velmoth {
 namespace {
@@ -27,8 +26,6 @@ std::int64_t floor_div(std::int64_t numerator, std::int64_t denominator) {
     const std::int64_t quotient = numerator / denominator;
     return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
-
-constexpr std::uint32_t not_yet = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -88,12 +85,17 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
                                       2 * (lower_damage_ + tie) * scale;
     }
 
-    carries_product_ = shift_ >= 1 && !damage_tie_;
-    five_nearest_ = static_cast<std::uint64_t>(nearest_units_ * five_power_);
-    five_more_ = five_nearest_ + static_cast<std::uint64_t>(five_power_);
-    if (shift_ >= 1)
-        lifted_threshold_ =
-            (std::int64_t{1} << (shift_ - 1)) - floor_div(-twice_below_threshold_[0], 2);
+    if (shift_ >= 1 && !damage_tie_) {
+        const std::uint64_t half_spacing = std::uint64_t{1} << (shift_ - 1);
+        const auto five_nearest = static_cast<std::uint64_t>(nearest_units_ * five_power_);
+        plain_strike_ = PlainStrike{
+            (std::uint64_t{1} << shift_) - 1,
+            half_spacing,
+            static_cast<std::int64_t>(half_spacing) - floor_div(-twice_below_threshold_[0], 2),
+            five_nearest,
+            five_nearest + static_cast<std::uint64_t>(five_power_),
+            nearest_units_};
+    }
 
     const Wide floor = std::max(Wide{1} << binade, power_of_ten(exponent + 14));
     const Wide two_spacings = binary_shift >= 0 ? Wide{2} << binary_shift : 2;
@@ -104,8 +106,8 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
 
 std::int64_t WideRegion::strike_units(std::int64_t digits) const {
     if (shift_ >= 1) {
-        // The hot path, as arithmetic on bools: branches would mispredict. Only the low
-        // shift_ + 1 bits of digits·5^e matter, so wrapping is harmless.
+        // Arithmetic on bools, as branches would mispredict. Only the low shift_ + 1 bits
+        // of digits·5^e matter, so wrapping is harmless.
         const std::uint64_t product =
             static_cast<std::uint64_t>(digits) * static_cast<std::uint64_t>(five_power_);
         const std::uint64_t fraction = product & ((std::uint64_t{1} << shift_) - 1);
@@ -130,12 +132,6 @@ std::int64_t WideRegion::strike_units(std::int64_t digits) const {
     return ((digits - units) & 1) != 0 ? units + 1 : units;
 }
 
-std::int64_t WideRegion::strike_units_by_digits(std::int64_t digits, std::uint64_t& product) const {
-    const std::int64_t units = strike_units(digits);
-    product -= static_cast<std::uint64_t>(units) * static_cast<std::uint64_t>(five_power_);
-    return units;
-}
-
 namespace {
 
 WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, std::int64_t units,
@@ -152,26 +148,35 @@ WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, st
 // long as the digits stay in the region: whole cycles are skipped at once.
 WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
                         WideScratch& scratch) {
-    // Until a residue comes back, at most 2^(shift+1) strikes of at most 10^−e·damage + 2
-    // quanta each take off less than 2^30 (the quantum is more than 4·2^shift): 32 bits hold it.
+    // Until a residue comes back there are at most 2^(shift+1) strikes of at most
+    // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
+    // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta.
     std::vector<std::uint32_t>& taken = scratch.taken_after;
-    std::vector<std::uint32_t>& first_at = scratch.first_strike_at;
+    std::vector<std::uint64_t>& seen = scratch.seen_residues;
     const std::size_t residues = std::size_t{1} << region.residue_bits();
     taken.clear();
     taken.reserve(residues + 1);
     taken.push_back(0);
-    first_at.assign(residues, not_yet);
+    seen.assign(residues / 64 + 1, 0);
     const std::int64_t start = digits;
-    const std::uint64_t residue_mask = residues - 1;
+    const std::uint32_t residue_mask = static_cast<std::uint32_t>(residues - 1);
     std::uint64_t product = static_cast<std::uint64_t>(digits) * region.five_power();
+    const std::optional<WideRegion::PlainStrike> plain = region.plain_strike();
+    const std::int64_t lowest = region.lowest_digits();
 
     std::uint32_t so_far = 0;
     for (std::uint64_t strikes = 0;; ++strikes) {
-        if (strikes == limit || !region.holds(digits))
+        if (strikes == limit || digits < lowest)
             return {digits, strikes, false};
         const std::uint32_t slot = so_far & residue_mask;
-        if (first_at[slot] != not_yet) {
-            const std::uint64_t cycle_start = first_at[slot];
+        std::uint64_t& word = seen[slot / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        if ((word & bit) != 0) {
+            // The first residue to come back was seen exactly once before.
+            const auto earlier =
+                std::find_if(taken.begin(), taken.end() - 1,
+                             [&](std::uint32_t value) { return (value & residue_mask) == slot; });
+            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken.begin());
             const std::uint64_t cycle = strikes - cycle_start;
             const std::int64_t drop = so_far - taken[cycle_start];
             if (drop == 0)
@@ -197,8 +202,12 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
             const std::uint64_t end = std::min(last_held + 1, limit);
             return {at(end), end, false};
         }
-        first_at[slot] = static_cast<std::uint32_t>(strikes);
-        const std::int64_t units = region.strike_units(digits, product);
+        word |= bit;
+        std::int64_t units = plain ? plain->units(product) : -1;
+        if (units < 0) {
+            units = region.strike_units(digits);
+            product -= static_cast<std::uint64_t>(units) * region.five_power();
+        }
         digits -= units;
         so_far += static_cast<std::uint32_t>(units);
         taken.push_back(so_far);

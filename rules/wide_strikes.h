@@ -22,20 +22,29 @@ class WideRegion {
     bool holds(std::int64_t digits) const { return digits >= lowest_digits_; }
     // How many quanta a strike from digits takes off; digits held by the region.
     std::int64_t strike_units(std::int64_t digits) const;
-    // The same, with product = digits·5^e (mod 2^64) carried along to the new digits:
-    // without a tie of doubles in sight, a strike then costs no multiplication.
-    std::int64_t strike_units(std::int64_t digits, std::uint64_t& product) const {
-        if (!carries_product_)
-            return strike_units_by_digits(digits, product);
-        // The fraction of digits·5^e over 2^shift lifted by half: −φ + half.
-        const std::uint64_t mask = (std::uint64_t{1} << shift_) - 1;
-        const std::uint64_t lifted = (product + (std::uint64_t{1} << (shift_ - 1))) & mask;
-        if (lifted == 0)
-            return strike_units_by_digits(digits, product);  // a tie: parity decides
-        const bool one_more = static_cast<std::int64_t>(lifted) >= lifted_threshold_;
-        product -= one_more ? five_more_ : five_nearest_;
-        return nearest_units_ + one_more;
-    }
+    // The strike when the damage has no tie of doubles, as plain values that a loop keeps
+    // in registers, with product = digits·5^e (mod 2^64) carried along to the new digits
+    // so that a strike costs no multiplication.
+    struct PlainStrike {
+        std::uint64_t fraction_mask;  // 2^shift − 1
+        std::uint64_t half_spacing;   // 2^(shift − 1)
+        std::int64_t lifted_threshold;
+        std::uint64_t five_nearest;  // nearest·5^e, and one more 5^e
+        std::uint64_t five_more;
+        std::int64_t nearest;
+
+        // −1 at a tie of doubles in the read, where the parity of digits decides.
+        std::int64_t units(std::uint64_t& product) const {
+            // The fraction of digits·5^e over 2^shift lifted by half: −φ + half.
+            const std::uint64_t lifted = (product + half_spacing) & fraction_mask;
+            if (lifted == 0)
+                return -1;
+            const bool one_more = static_cast<std::int64_t>(lifted) >= lifted_threshold;
+            product -= one_more ? five_more : five_nearest;
+            return nearest + one_more;
+        }
+    };
+    std::optional<PlainStrike> plain_strike() const { return plain_strike_; }
     std::uint64_t five_power() const { return static_cast<std::uint64_t>(five_power_); }
     // The strike when it is the same for all digits held by the region.
     std::optional<std::int64_t> constant_units() const { return constant_units_; }
@@ -43,8 +52,6 @@ class WideRegion {
     std::int64_t lowest_digits() const { return lowest_digits_; }
 
   private:
-    std::int64_t strike_units_by_digits(std::int64_t digits, std::uint64_t& product) const;
-
     int shift_;  // the quantum 10^e over the spacing of doubles is 5^e / 2^shift_
     std::int64_t five_power_;
     bool damage_tie_;            // the damage is an odd number of half spacings of doubles
@@ -53,10 +60,7 @@ class WideRegion {
     std::int64_t denominator_;   // of a strike in quanta: 5^e, or 5^e·2^−shift_
     std::int64_t nearest_units_;
     std::int64_t twice_below_threshold_[2];  // nearest_units_ + 1 from there on; per tie
-    bool carries_product_;                   // shift_ >= 1 and no tie in the damage
-    std::int64_t lifted_threshold_;          // the threshold on the fraction lifted by half
-    std::uint64_t five_nearest_;             // nearest_units_·5^e, and one more 5^e
-    std::uint64_t five_more_;
+    std::optional<PlainStrike> plain_strike_;
     std::optional<std::int64_t> constant_units_;
     std::int64_t lowest_digits_;
     int residue_bits_;
@@ -70,8 +74,8 @@ struct WideRun {
 
 // Memory reused by run_in_region from one region to the next.
 struct WideScratch {
-    std::vector<std::uint32_t> taken_after;  // quanta taken off after each strike
-    std::vector<std::uint32_t> first_strike_at;
+    std::vector<std::uint32_t> taken_after;    // quanta taken off after each strike
+    std::vector<std::uint64_t> seen_residues;  // one bit per residue
 };
 
 // Strikes from digits (held by region) until the limit, until the digits leave the region

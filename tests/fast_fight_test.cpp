@@ -304,6 +304,27 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
     }
 }
 
+// A path cut short again from its waypoints is the path followed afresh to that limit.
+TEST(FastFight, FollowAgainEqualsAFreshPath) {
+    for (const auto& [hp, damage] : {std::pair{"9.9E+23", 1500000000}, {"7157814480.3", 1}}) {
+        SCOPED_TRACE(hp);
+        Waypoints waypoints;
+        const StrikePath whole =
+            follow_strikes(read_number(hp), damage, no_strike_limit, &waypoints);
+        std::vector<std::uint64_t> limits{0, 1, whole.strikes / 3, whole.strikes - 1};
+        for (const StrikePath& waypoint : waypoints) {
+            limits.push_back(waypoint.strikes);
+            limits.push_back(waypoint.strikes + 1);
+        }
+        for (const std::uint64_t limit : limits) {
+            const StrikePath again = follow_again(waypoints, damage, limit);
+            const StrikePath fresh = follow_strikes(read_number(hp), damage, limit);
+            EXPECT_EQ(text_of(again.hp), text_of(fresh.hp)) << limit;
+            EXPECT_EQ(again.strikes, fresh.strikes) << limit;
+        }
+    }
+}
+
 struct ErrorCase {
     const char* name;
     std::vector<std::pair<Field, std::string>> texts;
