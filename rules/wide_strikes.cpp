@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 namespace velmoth {
 namespace {
@@ -151,12 +152,14 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
     // Until a residue comes back there are at most 2^(shift+1) strikes of at most
     // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
     // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta.
-    std::vector<std::uint32_t>& taken = scratch.taken_after;
-    std::vector<std::uint64_t>& seen = scratch.seen_residues;
     const std::size_t residues = std::size_t{1} << region.residue_bits();
-    taken.clear();
-    taken.reserve(residues + 1);
-    taken.push_back(0);
+    if (scratch.taken_capacity < residues + 1) {
+        scratch.taken_after = std::make_unique_for_overwrite<std::uint32_t[]>(residues + 1);
+        scratch.taken_capacity = residues + 1;
+    }
+    std::uint32_t* const taken = scratch.taken_after.get();
+    taken[0] = 0;
+    std::vector<std::uint64_t>& seen = scratch.seen_residues;
     seen.assign(residues / 64 + 1, 0);
     const std::int64_t start = digits;
     const std::uint32_t residue_mask = static_cast<std::uint32_t>(residues - 1);
@@ -173,10 +176,10 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
         const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
         if ((word & bit) != 0) {
             // The first residue to come back was seen exactly once before.
-            const auto earlier =
-                std::find_if(taken.begin(), taken.end() - 1,
+            const std::uint32_t* const earlier =
+                std::find_if(taken, taken + strikes,
                              [&](std::uint32_t value) { return (value & residue_mask) == slot; });
-            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken.begin());
+            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken);
             const std::uint64_t cycle = strikes - cycle_start;
             const std::int64_t drop = so_far - taken[cycle_start];
             if (drop == 0)
@@ -192,10 +195,9 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
             // The last strike count still held lies within one cycle after whole ones.
             const std::int64_t cycles = (cycle_digits - region.lowest_digits()) / drop;
             const std::int64_t most_taken = start - region.lowest_digits() - cycles * drop;
-            const auto first = taken.begin() + static_cast<std::ptrdiff_t>(cycle_start);
-            const auto beyond =
-                std::partition_point(first, first + static_cast<std::ptrdiff_t>(cycle),
-                                     [&](std::uint32_t value) { return value <= most_taken; });
+            const std::uint32_t* const first = taken + cycle_start;
+            const std::uint32_t* const beyond = std::partition_point(
+                first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
             const std::uint64_t last_held = cycle_start +
                                             static_cast<std::uint64_t>(cycles) * cycle +
                                             static_cast<std::uint64_t>(beyond - first) - 1;
@@ -210,7 +212,7 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
         }
         digits -= units;
         so_far += static_cast<std::uint32_t>(units);
-        taken.push_back(so_far);
+        taken[strikes + 1] = so_far;
     }
 }
 

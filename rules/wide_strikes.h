@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,7 +76,8 @@ struct WideRun {
 
 // Memory reused by run_in_region from one region to the next.
 struct WideScratch {
-    std::vector<std::uint32_t> taken_after;    // quanta taken off after each strike
+    std::unique_ptr<std::uint32_t[]> taken_after;  // quanta taken off after each strike
+    std::size_t taken_capacity = 0;
     std::vector<std::uint64_t> seen_residues;  // one bit per residue
 };
 
