@@ -87,9 +87,10 @@ BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_units, 1.5)
     ->DenseRange(15, 23)
     ->Unit(benchmark::kMicrosecond);
 
-// The heaviest fights found: one and a half units of 10^9 on an HP just below 10^24, which
-// crosses four binades of doubles with cycles of up to 350000 strikes; once against a
-// short-lived opponent, once with both sides that wide.
+// The heaviest fights found: one and a half units of 10^9 on an HP just below 10^24. Against
+// level 18918 the HP stays in its binade for the 7157814480 rounds, after one cycle of
+// 350000 strikes; with both sides that wide, each HP goes all the way down, through four
+// binades with cycles of 45000 to 350000 strikes (a fight only the library can be given).
 void BM_HeaviestWide(benchmark::State& state) {
     resolve(state, fight_at("18918", {{Field::hp_n, "9.9E+23"},
                                       {Field::def, format_number(2147344344.0 - 1500000000)}}));

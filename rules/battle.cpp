@@ -77,6 +77,8 @@ void resolve_battle(GameFields& fields) {
     play_round(fields, combatants);
     if (read_number(fields, Field::sw) == 0)
         return;
+    // From here on only m_hp and hp_n change, until a round in which one of them falls:
+    // that round is played as the loop plays it.
     skip_rounds_before_a_fall(fields, damage(combatants.player_attack, combatants.opponent_defense),
                               damage(combatants.opponent_attack, combatants.player_defense));
     while (read_number(fields, Field::sw) != 0)
