@@ -193,8 +193,8 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
                        static_cast<std::int64_t>(into / cycle) * drop;
             };
             // The last strike count still held lies within one cycle after whole ones.
-            const std::int64_t cycles = (cycle_digits - region.lowest_digits()) / drop;
-            const std::int64_t most_taken = start - region.lowest_digits() - cycles * drop;
+            const std::int64_t cycles = (cycle_digits - lowest) / drop;
+            const std::int64_t most_taken = start - lowest - cycles * drop;
             const std::uint32_t* const first = taken + cycle_start;
             const std::uint32_t* const beyond = std::partition_point(
                 first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
