@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := number_parser rules_sequence fast_fight
 
-.PHONY: all packages configure build test run package sanitize fuzz clean
+.PHONY: all packages configure build test run package bench sanitize fuzz clean
 
 all: build
 
@@ -49,5 +49,12 @@ run: build
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
+# Benchmarks are measured optimised, in a build directory of their own.
+bench: packages
+	@cmake -S . -B $(BUILD_DIR)-release -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench
+	@$(BUILD_DIR)-release/bench/fast_fight_bench
+
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-release $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

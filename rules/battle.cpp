@@ -5,6 +5,7 @@
 
 #include "rules/conversions.h"
 #include "rules/errors.h"
+#include "rules/round_skip.h"
 
 namespace velmoth {
 namespace {
@@ -23,6 +24,45 @@ std::int32_t damage(std::int32_t attack, std::int32_t defense) {
     return difference <= 1 ? 1 : static_cast<std::int32_t>(difference);
 }
 
+struct Combatants {
+    std::int32_t player_attack;
+    std::int32_t player_defense;
+    std::int32_t opponent_attack;
+    std::int32_t opponent_defense;
+};
+
+// The four combat integers, read once per click, before the battle flag is looked at.
+Combatants read_combatants(const GameFields& fields) {
+    const std::int32_t player_attack = read_integer(fields, Field::atk);
+    const std::int32_t player_defense = read_integer(fields, Field::def);
+    const std::int32_t opponent_attack = read_integer(fields, Field::m_atk);
+    const std::int32_t opponent_defense = read_integer(fields, Field::m_def);
+    return {player_attack, player_defense, opponent_attack, opponent_defense};
+}
+
+// One round of the fight, step by step.
+void play_round(GameFields& fields, const Combatants& combatants) {
+    const std::int32_t player_damage =
+        damage(combatants.player_attack, combatants.opponent_defense);
+    write_number(fields, Field::m_hp, read_number(fields, Field::m_hp) - player_damage);
+    if (!(read_number(fields, Field::m_hp) > 0)) {
+        write_integer(fields, Field::m_hp, 0);
+        const std::int32_t reward = read_integer(fields, Field::m_stp);
+        write_number(fields, Field::stp, read_number(fields, Field::stp) + reward);
+        write_integer(fields, Field::sw, 0);
+        write_number(fields, Field::win, read_number(fields, Field::win) + 1);
+    }
+
+    const std::int32_t opponent_damage =
+        damage(combatants.opponent_attack, combatants.player_defense);
+    write_number(fields, Field::hp_n, read_number(fields, Field::hp_n) - opponent_damage);
+    if (!(read_number(fields, Field::hp_n) > 0)) {
+        write_integer(fields, Field::hp_n, 0);
+        write_integer(fields, Field::sw, 0);
+        write_number(fields, Field::lose, read_number(fields, Field::lose) + 1);
+    }
+}
+
 }  // namespace
 
 void start_battle(GameFields& fields) {
@@ -37,34 +77,25 @@ void start_battle(GameFields& fields) {
 }
 
 void resolve_battle(GameFields& fields) {
-    resolve_battle_round_by_round(fields);
+    const Combatants combatants = read_combatants(fields);
+    if (read_number(fields, Field::sw) == 0)
+        return;
+    // Round 1 reads the texts as they came, which may fail or not read back as written.
+    play_round(fields, combatants);
+    if (read_number(fields, Field::sw) == 0)
+        return;
+    // From here on only m_hp and hp_n change, until a round in which one of them falls:
+    // that round is played as the loop plays it.
+    skip_rounds_before_a_fall(fields, damage(combatants.player_attack, combatants.opponent_defense),
+                              damage(combatants.opponent_attack, combatants.player_defense));
+    while (read_number(fields, Field::sw) != 0)
+        play_round(fields, combatants);
 }
 
 void resolve_battle_round_by_round(GameFields& fields) {
-    const std::int32_t player_attack = read_integer(fields, Field::atk);
-    const std::int32_t player_defense = read_integer(fields, Field::def);
-    const std::int32_t opponent_attack = read_integer(fields, Field::m_atk);
-    const std::int32_t opponent_defense = read_integer(fields, Field::m_def);
-
-    while (read_number(fields, Field::sw) != 0) {
-        const std::int32_t player_damage = damage(player_attack, opponent_defense);
-        write_number(fields, Field::m_hp, read_number(fields, Field::m_hp) - player_damage);
-        if (!(read_number(fields, Field::m_hp) > 0)) {
-            write_integer(fields, Field::m_hp, 0);
-            const std::int32_t reward = read_integer(fields, Field::m_stp);
-            write_number(fields, Field::stp, read_number(fields, Field::stp) + reward);
-            write_integer(fields, Field::sw, 0);
-            write_number(fields, Field::win, read_number(fields, Field::win) + 1);
-        }
-
-        const std::int32_t opponent_damage = damage(opponent_attack, player_defense);
-        write_number(fields, Field::hp_n, read_number(fields, Field::hp_n) - opponent_damage);
-        if (!(read_number(fields, Field::hp_n) > 0)) {
-            write_integer(fields, Field::hp_n, 0);
-            write_integer(fields, Field::sw, 0);
-            write_number(fields, Field::lose, read_number(fields, Field::lose) + 1);
-        }
-    }
+    const Combatants combatants = read_combatants(fields);
+    while (read_number(fields, Field::sw) != 0)
+        play_round(fields, combatants);
 }
 
 }  // namespace velmoth

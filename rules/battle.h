@@ -9,9 +9,12 @@ namespace velmoth {
 // ignored silently.
 void start_battle(GameFields& fields);
 
-// "攻撃": fights the waiting opponent to the end in one call. Throws Overflow when a combat
-// value or a strike leaves 32 bits, TypeMismatch when a field it reads is not a number;
-// fields written before the failing step keep their new text.
+// "攻撃": fights the waiting opponent to the end in one call, with exactly the texts and
+// errors of resolve_battle_round_by_round, whatever the number of rounds. Throws Overflow
+// when a combat value or a strike leaves 32 bits, TypeMismatch when a field it reads is
+// not a number; fields written before the failing step keep their new text. Where the
+// loop would run forever (neither side can ever fall) throws Overflow, with m_hp and hp_n
+// holding the texts they would keep.
 void resolve_battle(GameFields& fields);
 
 // The fight played literally, one round after another through the field texts; the

@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "rules/rules.h"
+
+namespace velmoth {
+namespace {
+
+// A new game, an opponent set up from level, then the given texts.
+GameFields fight_at(const char* level, std::initializer_list<std::pair<Field, std::string>> texts) {
+    GameFields fields;
+    fields.set_text(Field::battle_s, level);
+    start_battle(fields);
+    for (const auto& [field, text] : texts)
+        fields.set_text(field, text);
+    return fields;
+}
+
+// Each iteration copies the waiting fight (a few hundred nanoseconds) and resolves it.
+void resolve(benchmark::State& state, const GameFields& start) {
+    for (auto _ : state) {
+        GameFields fields = start;
+        try {
+            resolve_battle(fields);
+        } catch (const Overflow&) {
+        }
+        benchmark::DoNotOptimize(fields);
+    }
+}
+
+// The loop's cost per round: a fight of 10^6 rounds against a player who never moves.
+void BM_RoundByRoundPerRound(benchmark::State& state) {
+    const GameFields start =
+        fight_at("1", {{Field::m_hp, "1000000"}, {Field::atk, "6"}, {Field::hp_n, "1E+20"}});
+    for (auto _ : state) {
+        GameFields fields = start;
+        resolve_battle_round_by_round(fields);
+        benchmark::DoNotOptimize(fields);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_RoundByRoundPerRound)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two worked examples: a win at level 1, a loss at level 3.
+void BM_WorkedExampleWin(benchmark::State& state) {
+    resolve(state, fight_at("1", {}));
+}
+BENCHMARK(BM_WorkedExampleWin);
+
+void BM_WorkedExampleLoss(benchmark::State& state) {
+    resolve(state, fight_at("3", {}));
+}
+BENCHMARK(BM_WorkedExampleLoss);
+
+// The strongest opponent that can be fought, both strikes 1: 7157814480 rounds.
+void BM_Level18918AllRounds(benchmark::State& state) {
+    resolve(state, fight_at("18918", {{Field::def, "2147483647"}, {Field::hp_n, "7157814485"}}));
+}
+BENCHMARK(BM_Level18918AllRounds);
+
+// Fractional opponent HP: level 1.1 (24.2) and 1.5 (45), and a fractional level that
+// lasts about 7·10^9 rounds.
+void BM_FractionalLevel(benchmark::State& state, const char* level) {
+    resolve(state, fight_at(level, {{Field::def, "2147483647"}, {Field::hp_n, "1E+16"}}));
+}
+BENCHMARK_CAPTURE(BM_FractionalLevel, 1.1, "1.1");
+BENCHMARK_CAPTURE(BM_FractionalLevel, 1.5, "1.5");
+BENCHMARK_CAPTURE(BM_FractionalLevel, 18918.5, "18918.5");
+
+// A player HP of 1.5·10^e against level 18918 whose strike is near half a unit of the
+// fifteenth digit, or one and a half: the opponent falls after 7157814480 rounds unless
+// the player falls first.
+void BM_WideHp(benchmark::State& state, double units) {
+    const int exponent = static_cast<int>(state.range(0));
+    const double quantum = std::pow(10.0, exponent - 14);
+    const double strike = std::floor(units * quantum) + 1;
+    const double opponent_attack = 2147344344;  // 6 × 18918²
+    resolve(state, fight_at("18918", {{Field::hp_n, format_number(1.5 * std::pow(10.0, exponent))},
+                                      {Field::def, format_number(opponent_attack - strike)}}));
+}
+BENCHMARK_CAPTURE(BM_WideHp, half_unit, 0.5)->DenseRange(15, 23)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_units, 1.5)
+    ->DenseRange(15, 23)
+    ->Unit(benchmark::kMicrosecond);
+
+// The heaviest fights found: one and a half units of 10^9 on an HP just below 10^24. Against
+// level 18918 the HP stays in its binade for the 7157814480 rounds, after one cycle of
+// 350000 strikes; with both sides that wide, each HP goes all the way down, through four
+// binades with cycles of 45000 to 350000 strikes (a fight only the library can be given).
+void BM_HeaviestWide(benchmark::State& state) {
+    resolve(state, fight_at("18918", {{Field::hp_n, "9.9E+23"},
+                                      {Field::def, format_number(2147344344.0 - 1500000000)}}));
+}
+BENCHMARK(BM_HeaviestWide)->Unit(benchmark::kMillisecond);
+
+void BM_HeaviestWideBothSides(benchmark::State& state) {
+    resolve(state, fight_at("1", {{Field::hp_n, "9.9E+23"},
+                                  {Field::m_hp, "9.8E+23"},
+                                  {Field::atk, "1500000000"},
+                                  {Field::m_atk, "1500000010"}}));
+}
+BENCHMARK(BM_HeaviestWideBothSides)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmoth

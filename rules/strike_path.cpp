@@ -1,0 +1,98 @@
+#include "rules/strike_path.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "rules/conversions.h"
+#include "rules/wide_strikes.h"
+#include "rules/written_decimal.h"
+
+namespace velmoth {
+namespace {
+
+// Below this every digit of an integral value is written.
+constexpr double wide_from = 1e15;
+// From here a strike of at most 2^31 − 1 moves a text only off an exact power of ten.
+constexpr double wide_until = 1e24;
+
+std::int64_t power_of_ten(int exponent) {
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// Below 10^15 the text X is a multiple of its quantum 10^−j <= 1, which divides the
+// damage, so X − damage has a 15-digit text of its own. While X >= 2·damage the read of X
+// is off by at most 2^−53·X and the subtraction by 2^−53·(X − damage); as X <= 2(X − damage)
+// that is below 3.4·10^−16 of X − damage, less than half the spacing of 15-digit decimals
+// there (10^−15 of it at least): the strike writes X − damage exactly. Returns how many
+// such strikes to take, at most limit.
+std::uint64_t exact_decimal_strikes(WrittenDecimal& hp, std::int32_t damage, std::uint64_t limit) {
+    const std::int64_t scale = power_of_ten(-hp.exponent);
+    const std::int64_t whole = hp.digits / scale;
+    if (whole < 2 * std::int64_t{damage})
+        return 0;
+    // The last of these strikes starts from X − (n − 1)·damage >= 2·damage.
+    const auto strikes = std::min<std::uint64_t>(whole / damage - 1, limit);
+    hp.digits -= static_cast<std::int64_t>(strikes) * damage * scale;
+    return strikes;
+}
+
+}  // namespace
+
+double strike_once(double hp, std::int32_t damage) {
+    return read_number(format_number(hp - damage));
+}
+
+StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
+                          Waypoints* waypoints) {
+    WideScratch scratch;
+    std::uint64_t strikes = 0;
+    while (strikes < limit) {
+        if (waypoints != nullptr)
+            waypoints->push_back({hp, strikes, PathEnd::limit});
+        if (hp >= 2.0 * damage && hp < wide_from) {
+            WrittenDecimal decimal = written_decimal(hp);
+            const std::uint64_t taken = exact_decimal_strikes(decimal, damage, limit - strikes);
+            if (taken > 0) {
+                hp = read_decimal(decimal);
+                strikes += taken;
+                continue;
+            }
+        } else if (hp >= wide_from && hp < wide_until) {
+            WrittenDecimal decimal = written_decimal(hp);
+            const WideRegion region(decimal, damage);
+            if (region.holds(decimal.digits)) {
+                const WideRun run = run_in_region(region, decimal.digits, limit - strikes, scratch);
+                hp = read_decimal({run.digits, decimal.exponent});
+                strikes += run.strikes;
+                if (run.stuck)
+                    return {hp, strikes, PathEnd::stuck};
+                continue;
+            }
+        }
+        // One strike at a time where no stretch applies, which is never for long: below
+        // 2·damage two strikes fell any HP; within damage + 2 spacings of doubles above a
+        // region's floor every strike that moves takes a quantum, about damage or more;
+        // from 10^24 up only an exact power of ten moves, into the decade below.
+        const double next = strike_once(hp, damage);
+        if (!(next > 0))
+            return {hp, strikes, PathEnd::falls_next};
+        if (next == hp)
+            return {hp, strikes, PathEnd::stuck};
+        hp = next;
+        ++strikes;
+    }
+    return {hp, strikes, PathEnd::limit};
+}
+
+StrikePath follow_again(const Waypoints& waypoints, std::int32_t damage, std::uint64_t limit) {
+    const auto after = std::ranges::upper_bound(waypoints, limit, {}, &StrikePath::strikes);
+    const StrikePath& from = *std::prev(after);
+    StrikePath path = follow_strikes(from.hp, damage, limit - from.strikes);
+    path.strikes += from.strikes;
+    return path;
+}
+
+}  // namespace velmoth

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace velmoth {
+
+// One side's HP under strikes of a fixed damage, each strike the literal
+// read_number(write_number(hp − damage)) of a fight round.
+enum class PathEnd {
+    limit,       // the limit of strikes was reached
+    falls_next,  // the next strike brings the HP to 0 or below
+    stuck,       // a strike no longer lowers the HP: it stays there forever
+};
+
+struct StrikePath {
+    double hp;              // after the strikes
+    std::uint64_t strikes;  // how many were struck, all leaving the HP above 0
+    PathEnd end;
+};
+
+inline constexpr std::uint64_t no_strike_limit = std::numeric_limits<std::uint64_t>::max();
+
+// Points that a path passed, in order, from which the same strikes can be followed again.
+using Waypoints = std::vector<StrikePath>;
+
+// Strikes on hp (above 0, as read from a text write_number wrote) up to limit, stopping
+// before a strike that would fell it. Takes microseconds below 10^15 and milliseconds
+// at worst above, whatever the number of strikes. Notes where it passed in waypoints.
+StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
+                          Waypoints* waypoints = nullptr);
+
+// The same path as the one that left waypoints, cut at a smaller limit.
+StrikePath follow_again(const Waypoints& waypoints, std::int32_t damage, std::uint64_t limit);
+
+// One literal strike.
+double strike_once(double hp, std::int32_t damage);
+
+}  // namespace velmoth

@@ -1,0 +1,228 @@
+#include "rules/wide_strikes.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+namespace velmoth {
+namespace {
+
+// Values up to 10^24 need more than 64 bits.
+using Wide = unsigned __int128;
+
+Wide power_of_ten(int exponent) {
+    Wide power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+int binade_of(Wide value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    const auto low = static_cast<std::uint64_t>(value);
+    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(low);
+}
+
+std::int64_t floor_div(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
+}
+
+}  // namespace
+
+// Let X = digits·10^e be the value of the text, in the binade [2^b, 2^(b+1)) where doubles
+// are spaced s = 2^(b−52). While X >= max(2^b, 10^(e+14)) + damage + 2s, the literal
+// strike read(write(read(X) − damage)) is, exactly:
+//   read(X) = s·m, m = X/s rounded half to even (X lies in the binade);
+//   s·m − damage stays in the binade, so the subtraction gives s·M with M = m − damage/s
+//   rounded half to even (the tie depends on the parity of m);
+//   it stays above 10^(e+14), so its text has the quantum 10^e and its digits are
+//   s·M/10^e rounded half to even.
+// With 10^e/s = 5^e/2^shift: if shift >= 1, m is digits·5^e/2^shift rounded, fixed by
+// digits·5^e mod 2^(shift+1), and the new digits are digits − round((D·2^shift − φ)/5^e)
+// with D the rounded damage and φ = m·2^shift − digits·5^e; 5^e is odd, so that quotient
+// is never a tie. If shift <= 0, m = digits·5^e·2^−shift exactly and the new digits are
+// digits − D/(5^e·2^−shift) rounded half to even. Either way the strike depends on digits
+// mod 2^(max(shift, 0) + 1) only.
+WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
+    const int exponent = hp.exponent;
+    const Wide quantum = power_of_ten(exponent);
+    const int binade = binade_of(static_cast<Wide>(hp.digits) * quantum);
+    const int binary_shift = binade - 52;
+    shift_ = binary_shift - exponent;
+    five_power_ = 1;
+    for (int i = 0; i < exponent; ++i)
+        five_power_ *= 5;
+
+    bool damage_rounds_up = false;
+    damage_tie_ = false;
+    std::int64_t whole_spacings = std::int64_t{damage} << std::max(-binary_shift, 0);
+    if (binary_shift > 0) {
+        whole_spacings = damage >> binary_shift;
+        const std::int64_t twice_remainder = 2 * (damage - (whole_spacings << binary_shift));
+        const std::int64_t spacing = std::int64_t{1} << binary_shift;
+        damage_rounds_up = twice_remainder > spacing;
+        damage_tie_ = twice_remainder == spacing;
+    }
+    whole_is_odd_ = (whole_spacings & 1) != 0;
+    lower_damage_ = whole_spacings + damage_rounds_up;
+
+    denominator_ = shift_ >= 1 ? five_power_ : five_power_ << -shift_;
+    const std::int64_t half_spread = shift_ >= 1 ? std::int64_t{1} << (shift_ - 1) : 0;
+    const std::int64_t scale = shift_ >= 1 ? std::int64_t{1} << shift_ : 1;
+    const std::int64_t lowest_numerator = lower_damage_ * scale - half_spread;
+    const std::int64_t highest_numerator = (lower_damage_ + damage_tie_) * scale + half_spread;
+    // numerator/denominator rounded with ties down, and with ties up.
+    const std::int64_t lowest_units =
+        floor_div(2 * lowest_numerator + denominator_ - 1, 2 * denominator_);
+    const std::int64_t highest_units =
+        floor_div(2 * highest_numerator + denominator_, 2 * denominator_);
+    if (lowest_units == highest_units)
+        constant_units_ = lowest_units;
+    // The numerators span at most 2^(shift+1) < 5^e/2, so the strike is one of two.
+    nearest_units_ = floor_div(2 * lowest_numerator + denominator_, 2 * denominator_);
+    for (int tie = 0; tie < 2; ++tie) {
+        twice_below_threshold_[tie] = 2 * denominator_ * (nearest_units_ + 1) - denominator_ -
+                                      2 * (lower_damage_ + tie) * scale;
+    }
+
+    if (shift_ >= 1 && !damage_tie_) {
+        const std::uint64_t half_spacing = std::uint64_t{1} << (shift_ - 1);
+        const auto five_nearest = static_cast<std::uint64_t>(nearest_units_ * five_power_);
+        plain_strike_ = PlainStrike{
+            (std::uint64_t{1} << shift_) - 1,
+            half_spacing,
+            static_cast<std::int64_t>(half_spacing) - floor_div(-twice_below_threshold_[0], 2),
+            five_nearest,
+            five_nearest + static_cast<std::uint64_t>(five_power_),
+            nearest_units_};
+    }
+
+    const Wide floor = std::max(Wide{1} << binade, power_of_ten(exponent + 14));
+    const Wide two_spacings = binary_shift >= 0 ? Wide{2} << binary_shift : 2;
+    const Wide bound = floor + static_cast<Wide>(damage) + two_spacings;
+    lowest_digits_ = static_cast<std::int64_t>((bound + quantum - 1) / quantum);
+    residue_bits_ = std::max(shift_, 0) + 1;
+}
+
+std::int64_t WideRegion::strike_units(std::int64_t digits) const {
+    if (shift_ >= 1) {
+        // Arithmetic on bools, as branches would mispredict. Only the low shift_ + 1 bits
+        // of digits·5^e matter, so wrapping is harmless.
+        const std::uint64_t product =
+            static_cast<std::uint64_t>(digits) * static_cast<std::uint64_t>(five_power_);
+        const std::uint64_t fraction = product & ((std::uint64_t{1} << shift_) - 1);
+        const bool floor_is_odd = ((product >> shift_) & 1) != 0;
+        const std::uint64_t half = std::uint64_t{1} << (shift_ - 1);
+        const bool rounds_up = (fraction > half) | ((fraction == half) & floor_is_odd);
+        // −φ: how far digits·5^e lies above m·2^shift.
+        const std::int64_t below =
+            static_cast<std::int64_t>(fraction) - (std::int64_t{rounds_up} << shift_);
+        const bool m_is_odd = floor_is_odd != rounds_up;
+        const std::int64_t threshold =
+            twice_below_threshold_[damage_tie_ & (m_is_odd != whole_is_odd_)];
+        return nearest_units_ + (2 * below >= threshold);
+    }
+    const bool m_is_odd = shift_ == 0 && (digits & 1) != 0;
+    const std::int64_t damage = lower_damage_ + (damage_tie_ && m_is_odd != whole_is_odd_);
+    const std::int64_t units = floor_div(damage, denominator_);
+    const std::int64_t twice_rest = 2 * (damage - units * denominator_);
+    if (twice_rest != denominator_)
+        return twice_rest > denominator_ ? units + 1 : units;
+    // A tie goes to even digits.
+    return ((digits - units) & 1) != 0 ? units + 1 : units;
+}
+
+namespace {
+
+WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, std::int64_t units,
+                               std::uint64_t limit) {
+    if (units == 0)
+        return {digits, 0, true};
+    const auto held = static_cast<std::uint64_t>((digits - region.lowest_digits()) / units);
+    const std::uint64_t strikes = std::min(held + 1, limit);
+    return {digits - static_cast<std::int64_t>(strikes) * units, strikes, false};
+}
+
+// The strike is a function of the digits' residue mod 2^residue_bits, so once a residue
+// comes back after λ strikes that took Λ off, every further λ strikes take Λ off again, as
+// long as the digits stay in the region: whole cycles are skipped at once.
+WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                        WideScratch& scratch) {
+    // Until a residue comes back there are at most 2^(shift+1) strikes of at most
+    // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
+    // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta.
+    const std::size_t residues = std::size_t{1} << region.residue_bits();
+    if (scratch.taken_capacity < residues + 1) {
+        scratch.taken_after = std::make_unique_for_overwrite<std::uint32_t[]>(residues + 1);
+        scratch.taken_capacity = residues + 1;
+    }
+    std::uint32_t* const taken = scratch.taken_after.get();
+    taken[0] = 0;
+    std::vector<std::uint64_t>& seen = scratch.seen_residues;
+    seen.assign(residues / 64 + 1, 0);
+    const std::int64_t start = digits;
+    const std::uint32_t residue_mask = static_cast<std::uint32_t>(residues - 1);
+    std::uint64_t product = static_cast<std::uint64_t>(digits) * region.five_power();
+    const std::optional<WideRegion::PlainStrike> plain = region.plain_strike();
+    const std::int64_t lowest = region.lowest_digits();
+
+    std::uint32_t so_far = 0;
+    for (std::uint64_t strikes = 0;; ++strikes) {
+        if (strikes == limit || digits < lowest)
+            return {digits, strikes, false};
+        const std::uint32_t slot = so_far & residue_mask;
+        std::uint64_t& word = seen[slot / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        if ((word & bit) != 0) {
+            // The first residue to come back was seen exactly once before.
+            const std::uint32_t* const earlier =
+                std::find_if(taken, taken + strikes,
+                             [&](std::uint32_t value) { return (value & residue_mask) == slot; });
+            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken);
+            const std::uint64_t cycle = strikes - cycle_start;
+            const std::int64_t drop = so_far - taken[cycle_start];
+            if (drop == 0)
+                return {digits, strikes, true};
+            const std::int64_t cycle_digits = start - taken[cycle_start];
+            const auto at = [&](std::uint64_t n) {
+                if (n <= strikes)
+                    return start - taken[n];
+                const std::uint64_t into = n - cycle_start;
+                return start - taken[cycle_start + into % cycle] -
+                       static_cast<std::int64_t>(into / cycle) * drop;
+            };
+            // The last strike count still held lies within one cycle after whole ones.
+            const std::int64_t cycles = (cycle_digits - lowest) / drop;
+            const std::int64_t most_taken = start - lowest - cycles * drop;
+            const std::uint32_t* const first = taken + cycle_start;
+            const std::uint32_t* const beyond = std::partition_point(
+                first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
+            const std::uint64_t last_held = cycle_start +
+                                            static_cast<std::uint64_t>(cycles) * cycle +
+                                            static_cast<std::uint64_t>(beyond - first) - 1;
+            const std::uint64_t end = std::min(last_held + 1, limit);
+            return {at(end), end, false};
+        }
+        word |= bit;
+        std::int64_t units = plain ? plain->units(product) : -1;
+        if (units < 0) {
+            units = region.strike_units(digits);
+            product -= static_cast<std::uint64_t>(units) * region.five_power();
+        }
+        digits -= units;
+        so_far += static_cast<std::uint32_t>(units);
+        taken[strikes + 1] = so_far;
+    }
+}
+
+}  // namespace
+
+WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                      WideScratch& scratch) {
+    if (const std::optional<std::int64_t> units = region.constant_units())
+        return run_at_constant_strike(region, digits, *units, limit);
+    return run_until_cycle(region, digits, limit, scratch);
+}
+
+}  // namespace velmoth

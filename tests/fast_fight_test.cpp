@@ -1,0 +1,506 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rules/rules.h"
+#include "rules/strike_path.h"
+
+namespace velmoth {
+namespace {
+
+// What a rule leaves behind: every field, and the error it raised ("" when none).
+struct Outcome {
+    GameFields fields;
+    std::string error;
+};
+
+Outcome outcome_of(void (*rule)(GameFields&), GameFields fields) {
+    try {
+        rule(fields);
+        return {fields, ""};
+    } catch (const TypeMismatch& error) {
+        return {fields, std::string("TypeMismatch: ") + error.what()};
+    } catch (const Overflow& error) {
+        return {fields, std::string("Overflow: ") + error.what()};
+    }
+}
+
+std::string describe(const GameFields& fields) {
+    std::string text;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const auto field = static_cast<Field>(i);
+        text += std::string(field_name(field)) + "=\"" + fields.text(field) + "\" ";
+    }
+    return text;
+}
+
+std::string describe(const Outcome& outcome) {
+    return describe(outcome.fields) + (outcome.error.empty() ? "" : "\n  " + outcome.error);
+}
+
+// resolve_battle must leave exactly what the loop leaves; a mismatch shows the whole state.
+bool same_as_loop(const GameFields& state) {
+    const Outcome loop = outcome_of(resolve_battle_round_by_round, state);
+    const Outcome fast = outcome_of(resolve_battle, state);
+    const bool same = fast.fields == loop.fields && fast.error == loop.error;
+    EXPECT_TRUE(same) << "state:          " << describe(state)
+                      << "\nround by round: " << describe(loop)
+                      << "\nresolve_battle: " << describe(fast);
+    return same;
+}
+
+// The initial fields with an opponent waiting, then the given texts.
+GameFields fight(std::initializer_list<std::pair<Field, std::string>> texts) {
+    GameFields fields;
+    fields.set_text(Field::sw, "1");
+    for (const auto& [field, text] : texts)
+        fields.set_text(field, text);
+    return fields;
+}
+
+std::string text_of(double value) {
+    return format_number(value);
+}
+
+// Random states as the game's own rules could leave them, and a few texts they never write.
+class StateMaker {
+  public:
+    explicit StateMaker(std::uint64_t seed) : random_(seed) {}
+
+    GameFields state() {
+        GameFields fields;
+        fields.set_text(Field::hp, text_of(player_hp()));
+        fields.set_text(Field::atk, combat_text());
+        fields.set_text(Field::def, combat_text());
+        fields.set_text(Field::stp, counter_text());
+        fields.set_text(Field::win, counter_text());
+        fields.set_text(Field::lose, counter_text());
+        fields.set_text(Field::battle_s, level_text());
+        start_battle(fields);
+        if (chance(20))
+            set_opponent_directly(fields);
+        if (chance(10))
+            fields.set_text(Field::hp_n, text_of(player_hp() + fraction()));
+        if (chance(3))
+            fields.set_text(Field::sw, pick({"0", "2", "-1", "abc", ""}));
+        if (chance(2))
+            fields.set_text(pick({Field::m_hp, Field::hp_n, Field::m_stp}), "x");
+        shorten(fields);
+        return fields;
+    }
+
+  private:
+    bool chance(int percent) { return random_() % 100 < static_cast<std::uint64_t>(percent); }
+    std::uint64_t below(std::uint64_t bound) { return random_() % bound; }
+    double uniform() { return static_cast<double>(random_() >> 11) * 0x1p-53; }
+    double log_uniform(double low, double high) {
+        return std::floor(low * std::pow(high / low, uniform()));
+    }
+    double fraction() { return chance(50) ? 0 : static_cast<double>(below(1000)) / 1000; }
+    template <typename T>
+    T pick(std::initializer_list<T> choices) {
+        return choices.begin()[below(choices.size())];
+    }
+
+    double player_hp() { return log_uniform(1, 1e23); }
+
+    std::string combat_text() {
+        if (chance(2))
+            return pick({"abc", "3000000000", "-2147483649"});
+        const double value = log_uniform(1, 2147483647) - 1;
+        if (chance(10))
+            return text_of(value + 0.5);
+        return text_of(chance(5) ? -value : value);
+    }
+
+    std::string counter_text() {
+        if (chance(1))
+            return pick({"abc", "1.7976931348623157E+308", "-5"});
+        return text_of(log_uniform(1, 1e6) - 1);
+    }
+
+    std::string level_text() {
+        switch (below(6)) {
+            case 0:
+                return text_of(static_cast<double>(below(200)));
+            case 1:
+                return text_of(static_cast<double>(below(400)) / 10);
+            case 2:
+                return text_of(static_cast<double>(below(400)) / 4);
+            case 3:
+                return text_of(-static_cast<double>(below(100)));
+            case 4:
+                return text_of(18900 + static_cast<double>(below(20)));
+            default:
+                return text_of(log_uniform(1, 20000) + fraction());
+        }
+    }
+
+    void set_opponent_directly(GameFields& fields) {
+        const double hp = log_uniform(1, 1e23) + fraction();
+        fields.set_text(Field::m_hp, text_of(chance(5) ? -hp : hp));
+        fields.set_text(Field::m_atk, combat_text());
+        fields.set_text(Field::m_def, combat_text());
+        fields.set_text(Field::m_stp, text_of(log_uniform(1, 1e9) + fraction()));
+    }
+
+    // Keeps the loop's share of the test short: when both sides would last long, one of
+    // them (below 10^15, where a round takes exactly its damage off) is cut to a few
+    // hundred rounds, keeping its fraction.
+    void shorten(GameFields& fields) {
+        const auto damage = [&](Field attack, Field defense) {
+            const ParsedNumber a = parse_number(fields.text(attack));
+            const ParsedNumber d = parse_number(fields.text(defense));
+            return std::max(1.0, std::nearbyint(a.value) - std::nearbyint(d.value));
+        };
+        const double player_damage = damage(Field::atk, Field::m_def);
+        const double opponent_damage = damage(Field::m_atk, Field::def);
+        const auto rounds = [](const ParsedNumber& hp, double strike) {
+            return hp.status == NumberStatus::number && hp.value < 1e15 ? hp.value / strike : 1e300;
+        };
+        const ParsedNumber opponent_hp = parse_number(fields.text(Field::m_hp));
+        const ParsedNumber player_hp = parse_number(fields.text(Field::hp_n));
+        const double wanted = log_uniform(1, 600);
+        if (std::min(rounds(opponent_hp, player_damage), rounds(player_hp, opponent_damage)) <=
+            wanted)
+            return;
+        const bool cut_opponent = player_hp.value >= 1e15 || chance(60);
+        const Field cut = cut_opponent ? Field::m_hp : Field::hp_n;
+        const double strike = cut_opponent ? player_damage : opponent_damage;
+        const double value = cut_opponent ? opponent_hp.value : player_hp.value;
+        fields.set_text(cut, text_of(wanted * strike + (value - std::floor(value))));
+    }
+
+    std::mt19937_64 random_;
+};
+
+TEST(FastFight, MatchesTheLoopOnRandomStates) {
+    StateMaker maker(20050903);
+    int mismatches = 0;
+    for (int i = 0; i < 100000 && mismatches < 10; ++i) {
+        if (!same_as_loop(maker.state()))
+            ++mismatches;
+    }
+}
+
+// A decade's quantum of the fifteenth digit, and the boundaries where a strike's rule
+// changes inside it: the decade itself and each power of two.
+struct Decade {
+    int exponent;
+    double quantum() const { return std::pow(10.0, exponent - 14); }
+    std::vector<double> floors() const {
+        std::vector<double> result{std::pow(10.0, exponent)};
+        for (double power = std::exp2(std::ceil(std::log2(result[0]))); power < 10 * result[0];
+             power *= 2)
+            result.push_back(power);
+        return result;
+    }
+};
+
+// Strikes near half a quantum and one and a half, exact halves, and ties of doubles, on a
+// player HP that starts just above a boundary and crosses it during the fight.
+TEST(FastFight, MatchesTheLoopOnWideHpNearHalfAQuantum) {
+    constexpr double rounds = 3000;
+    for (int exponent = 15; exponent <= 23; ++exponent) {
+        const Decade decade{exponent};
+        const double q = decade.quantum();
+        const std::vector<double> strikes{0.5 * q,  0.5 * q - 1,     0.5 * q + 1, 0.47 * q,
+                                          0.53 * q, 1.5 * q,         1.5 * q + 3, 1.46 * q,
+                                          2.5 * q,  0.5 * q + q / 40};
+        for (const double floor : decade.floors()) {
+            for (const double strike : strikes) {
+                if (strike < 1 || strike > 2147483647)
+                    continue;
+                const double start = floor + rounds / 2 * strike;
+                const GameFields state = fight({{Field::hp_n, text_of(start)},
+                                                {Field::m_atk, text_of(std::floor(strike) + 10)},
+                                                {Field::m_hp, text_of(rounds * 10)}});
+                if (!same_as_loop(state))
+                    return;
+            }
+        }
+    }
+}
+
+// A player HP that crosses floor, a boundary of binades or decades, halfway through.
+std::string crossing(double floor, double strike, double strikes) {
+    return text_of(floor + strikes / 2 * strike);
+}
+
+// Long enough for the cycles of the widest regions (a few hundred thousand strikes).
+TEST(FastFight, MatchesTheLoopOnLongHardFights) {
+    struct Case {
+        const char* name;
+        double floor;
+        double strike;
+        double rounds;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"one and a half quanta across 2^79",  0x1p79, 1500000000, 400000},
+        {"one and a half quanta across 2^76",  0x1p76, 150000000,  400000},
+        {"one and a half quanta across 10^23", 1e23,   1500000000, 300000},
+        {"fifteen and a half quanta at 2^73",  0x1p73, 1550000000, 300000},
+        {"half a quantum at 2^78",             0x1p78, 500000000,  100000},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        same_as_loop(fight({{Field::hp_n, crossing(c.floor, c.strike, c.rounds)},
+                            {Field::m_atk, text_of(c.strike + 10)},
+                            {Field::m_hp, text_of(c.rounds * 10)}}));
+    }
+}
+
+// The fraction tail of an opponent: 100.3 − 100 is written 0.299999999999997.
+TEST(FastFight, MatchesTheLoopOnAFractionNearZero) {
+    same_as_loop(fight({{Field::hp_n, "1E+20"}, {Field::atk, "100"}, {Field::m_hp, "1000000.3"}}));
+}
+
+// One side's path against literal strikes, over a million strikes and several regions.
+TEST(FastFight, StrikePathMatchesLiteralStrikes) {
+    struct Case {
+        const char* name;
+        std::string hp;
+        std::int32_t damage;
+        std::uint64_t strikes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"1.5 quanta, binade 2^79 into 2^78",   crossing(0x1p79, 1500000000, 1500000), 1500000000, 1500000},
+        {"1.5 quanta, decade 10^23 into 10^22", crossing(1e23, 1500000000, 1500000),   1500000000, 1500000},
+        {"ties of doubles at 2^78",             crossing(0x1p78, 1509949440, 1000000), 1509949440, 1000000},
+        {"half a quantum, stuck soon",          "4.5E+23",                             500000000,  1000},
+        {"fraction down to the fall",           "123456.789",                          7,          100000},
+        {"integral down to the fall",           "987654321",                           1000,       2000000},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double start = read_number(c.hp);
+        double hp = start;
+        std::uint64_t strikes = 0;
+        PathEnd end = PathEnd::limit;
+        for (; strikes < c.strikes; ++strikes) {
+            const double next = strike_once(hp, c.damage);
+            if (!(next > 0) || next == hp) {
+                end = next > 0 ? PathEnd::stuck : PathEnd::falls_next;
+                break;
+            }
+            hp = next;
+        }
+        const StrikePath path = follow_strikes(start, c.damage, c.strikes);
+        EXPECT_EQ(text_of(path.hp), text_of(hp));
+        EXPECT_EQ(path.end, end);
+        if (end != PathEnd::stuck) {
+            EXPECT_EQ(path.strikes, strikes);
+        }
+    }
+}
+
+// A path cut short again from its waypoints is the path followed afresh to that limit.
+TEST(FastFight, FollowAgainEqualsAFreshPath) {
+    for (const auto& [hp, damage] : {std::pair{"9.9E+23", 1500000000}, {"7157814480.3", 1}}) {
+        SCOPED_TRACE(hp);
+        Waypoints waypoints;
+        const StrikePath whole =
+            follow_strikes(read_number(hp), damage, no_strike_limit, &waypoints);
+        std::vector<std::uint64_t> limits{0, 1, whole.strikes / 3, whole.strikes - 1};
+        for (const StrikePath& waypoint : waypoints) {
+            limits.push_back(waypoint.strikes);
+            limits.push_back(waypoint.strikes + 1);
+        }
+        for (const std::uint64_t limit : limits) {
+            const StrikePath again = follow_again(waypoints, damage, limit);
+            const StrikePath fresh = follow_strikes(read_number(hp), damage, limit);
+            EXPECT_EQ(text_of(again.hp), text_of(fresh.hp)) << limit;
+            EXPECT_EQ(again.strikes, fresh.strikes) << limit;
+        }
+    }
+}
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::pair<Field, std::string>> texts;
+    const char* error_kind;  // the start of the error the loop raises
+};
+
+// clang-format off
+const ErrorCase error_cases[] = {
+    {"atk_not_a_number",            {{Field::atk, "ten"}},                               "TypeMismatch"},
+    {"m_atk_beyond_32_bits",        {{Field::m_atk, "2147625966"}},                       "Overflow"},
+    {"sw_not_a_number",             {{Field::sw, "on"}, {Field::m_hp, "50"}},             "TypeMismatch"},
+    {"player_strike_beyond_32_bits", {{Field::atk, "2147483647"}, {Field::m_def, "-10"}}, "Overflow"},
+    {"opponent_strike_beyond_32_bits", {{Field::m_atk, "2147483647"}, {Field::def, "-10"}, {Field::m_hp, "50"}}, "Overflow"},
+    {"m_hp_not_a_number",           {{Field::m_hp, "lots"}},                             "TypeMismatch"},
+    {"m_hp_beyond_doubles_when_read_back", {{Field::m_hp, "1.7976931348623157E+308"}},   "Overflow"},
+    {"hp_n_not_a_number",           {{Field::m_hp, "50"}, {Field::hp_n, ""}},            "TypeMismatch"},
+    {"hp_n_beyond_doubles_when_read_back", {{Field::m_hp, "50"}, {Field::hp_n, "1.7976931348623157E+308"}}, "Overflow"},
+    {"reward_not_a_number_after_5000_rounds", {{Field::m_hp, "5000"}, {Field::hp_n, "1E+20"}, {Field::m_stp, "many"}}, "TypeMismatch"},
+    {"reward_beyond_32_bits",       {{Field::m_hp, "5000"}, {Field::m_stp, "3E+9"}},     "Overflow"},
+    {"stp_not_a_number",            {{Field::m_hp, "4000.5"}, {Field::stp, "-"}},        "TypeMismatch"},
+    {"win_not_a_number",            {{Field::m_hp, "3000"}, {Field::win, "1e"}},         "TypeMismatch"},
+    {"lose_not_a_number",           {{Field::m_hp, "1E+18"}, {Field::hp_n, "700"}, {Field::lose, "none"}}, "TypeMismatch"},
+    {"stp_at_the_top_of_doubles",   {{Field::m_hp, "6000"}, {Field::stp, "1.7976931348623157E+308"}}, ""},
+};
+// clang-format on
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FastFightErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(FastFightErrors, SameErrorAfterTheSameWrites) {
+    GameFields state = fight({{Field::m_hp, "20"},
+                              {Field::m_atk, "6"},
+                              {Field::m_def, "5"},
+                              {Field::m_stp, "1"},
+                              {Field::hp_n, "100000"}});
+    for (const auto& [field, text] : GetParam().texts)
+        state.set_text(field, text);
+    const Outcome loop = outcome_of(resolve_battle_round_by_round, state);
+    EXPECT_EQ(loop.error.substr(0, loop.error.find(':')), GetParam().error_kind);
+    same_as_loop(state);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FastFightErrors, testing::ValuesIn(error_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Level 18918 against a player who takes 1 a round: 7157814480 rounds, checked against the
+// closed form (a whole HP below 10^15 loses exactly 1 a round; 1E+16 loses nothing).
+struct LongCase {
+    const char* name;
+    const char* hp_n;
+    const char* m_stp;
+    std::vector<std::pair<Field, std::string>> expected;
+    const char* error;
+};
+
+// clang-format off
+const LongCase long_cases[] = {
+    {"player_hp_never_moves", "1E+16", "357890724",
+     {{Field::m_hp, "0"}, {Field::hp_n, "1E+16"}, {Field::stp, "357890734"}, {Field::sw, "0"}, {Field::win, "1"}}, ""},
+    {"player_keeps_5", "7157814485", "357890724",
+     {{Field::m_hp, "0"}, {Field::hp_n, "5"}, {Field::stp, "357890734"}, {Field::sw, "0"}, {Field::win, "1"}}, ""},
+    {"both_fall_in_the_last_round", "7157814480", "357890724",
+     {{Field::m_hp, "0"}, {Field::hp_n, "0"}, {Field::stp, "357890734"}, {Field::sw, "0"}, {Field::win, "1"}, {Field::lose, "1"}}, ""},
+    {"player_falls_one_round_early", "7157814479", "357890724",
+     {{Field::m_hp, "1"}, {Field::hp_n, "0"}, {Field::sw, "0"}, {Field::lose, "1"}}, ""},
+    {"reward_unreadable_at_the_end", "1E+16", "many",
+     {{Field::m_hp, "0"}, {Field::hp_n, "1E+16"}}, "TypeMismatch"},
+};
+// clang-format on
+
+void PrintTo(const LongCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FastFightLong : public testing::TestWithParam<LongCase> {};
+
+TEST_P(FastFightLong, MatchesTheClosedForm) {
+    GameFields state;
+    state.set_text(Field::battle_s, "18918");
+    start_battle(state);
+    state.set_text(Field::def, "2147483647");
+    state.set_text(Field::hp_n, GetParam().hp_n);
+    state.set_text(Field::m_stp, GetParam().m_stp);
+    GameFields expected = state;
+    for (const auto& [field, text] : GetParam().expected)
+        expected.set_text(field, text);
+
+    const Outcome fast = outcome_of(resolve_battle, state);
+    EXPECT_EQ(describe(fast.fields), describe(expected));
+    EXPECT_EQ(fast.error.substr(0, fast.error.find(':')), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level18918, FastFightLong, testing::ValuesIn(long_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A fraction far from 0 steps as exact decimals, so a long fight ends exactly as the short
+// one that starts where it has come down to.
+TEST(FastFight, LongFractionalFightEndsAsItsShortTail) {
+    struct Case {
+        const char* long_hp;
+        const char* short_hp;
+        const char* atk;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"7157814500.3",      "100.3",        "100"},
+        {"7157814424.2",      "24.2",         "1"},
+        {"987654321987.654",  "1321987.654",  "1000000"},
+        {"99999999999999.9",  "99.9",         "1"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.long_hp);
+        const GameFields base = fight({{Field::atk, c.atk}, {Field::hp_n, "1E+20"}});
+        GameFields long_fight = base;
+        long_fight.set_text(Field::m_hp, c.long_hp);
+        GameFields short_fight = base;
+        short_fight.set_text(Field::m_hp, c.short_hp);
+        const Outcome expected = outcome_of(resolve_battle_round_by_round, short_fight);
+        const Outcome fast = outcome_of(resolve_battle, long_fight);
+        EXPECT_EQ(describe(fast), describe(expected));
+    }
+}
+
+// Far from half a quantum every strike takes the same quanta: 1.6·10^9 on 9.9E+23 always
+// takes 2 (the quantum is 10^9, the damage rounds to 12·2^27 in doubles).
+TEST(FastFight, LongWideFightMatchesTheClosedForm) {
+    GameFields state = fight({{Field::hp_n, "9.9E+23"},
+                              {Field::m_atk, "1600000010"},
+                              {Field::m_hp, "1000000000000"},
+                              {Field::m_stp, "7"}});
+    GameFields expected = state;
+    for (const auto& [field, text] : {std::pair{Field::hp_n, "9.898E+23"},
+                                      {Field::m_hp, "0"},
+                                      {Field::stp, "17"},
+                                      {Field::sw, "0"},
+                                      {Field::win, "1"}})
+        expected.set_text(field, text);
+    const Outcome fast = outcome_of(resolve_battle, state);
+    EXPECT_EQ(describe(fast), describe(expected));
+}
+
+// The loop would run forever; the fight raises Overflow with the texts it would keep.
+TEST(FastFight, NeitherSideCanFall) {
+    struct Case {
+        const char* name;
+        const char* m_hp;
+        const char* hp_n;
+        const char* m_atk;
+        const char* kept_m_hp;
+        const char* kept_hp_n;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"both stuck from the start",   "1E+20",                "1E+20",                "60", "1E+20",                "1E+20"},
+        {"player moves once, then not", "5E+20",                "1.00000000000011E+16", "60", "5E+20",                "1.0000000000001E+16"},
+        {"both move, then stop",        "1.00000000000003E+16", "1.00000000000007E+16", "60", "1.00000000000002E+16", "1.00000000000006E+16"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameFields state = fight({{Field::m_hp, c.m_hp},
+                                        {Field::hp_n, c.hp_n},
+                                        {Field::m_atk, c.m_atk},
+                                        {Field::atk, "50"}});
+        GameFields kept = state;
+        kept.set_text(Field::m_hp, c.kept_m_hp);
+        kept.set_text(Field::hp_n, c.kept_hp_n);
+        const Outcome fast = outcome_of(resolve_battle, state);
+        EXPECT_EQ(describe(fast.fields), describe(kept));
+        EXPECT_EQ(fast.error.substr(0, fast.error.find(':')), "Overflow");
+    }
+}
+
+}  // namespace
+}  // namespace velmoth
