@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "fuzzed_fields.h"
+#include "tests/fight_outcome.h"
 
 using namespace velmoth;
 
@@ -20,23 +20,6 @@ bool ends_soon(const GameFields& fields, Field side) {
     return value.status != NumberStatus::number || std::fabs(value.value) < quick_fall;
 }
 
-struct Result {
-    GameFields fields;
-    std::string error;  // empty when the fight returned normally
-};
-
-template <typename Fight>
-Result fought(GameFields fields, Fight fight) {
-    try {
-        fight(fields);
-        return {fields, ""};
-    } catch (const TypeMismatch& error) {
-        return {fields, std::string("TypeMismatch: ") + error.what()};
-    } catch (const Overflow& error) {
-        return {fields, std::string("Overflow: ") + error.what()};
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ends_soon(start, Field::m_hp) && !ends_soon(start, Field::hp_n))
         return 0;
 
-    const Result fast = fought(start, resolve_battle);
-    const Result reference = fought(start, resolve_battle_round_by_round);
+    const Outcome fast = outcome_of(resolve_battle, start);
+    const Outcome reference = outcome_of(resolve_battle_round_by_round, start);
     if (fast.error != reference.error || !(fast.fields == reference.fields))
         std::abort();
     return 0;

@@ -10,26 +10,10 @@
 
 #include "rules/rules.h"
 #include "rules/strike_path.h"
+#include "tests/fight_outcome.h"
 
 namespace velmoth {
 namespace {
-
-// What a rule leaves behind: every field, and the error it raised ("" when none).
-struct Outcome {
-    GameFields fields;
-    std::string error;
-};
-
-Outcome outcome_of(void (*rule)(GameFields&), GameFields fields) {
-    try {
-        rule(fields);
-        return {fields, ""};
-    } catch (const TypeMismatch& error) {
-        return {fields, std::string("TypeMismatch: ") + error.what()};
-    } catch (const Overflow& error) {
-        return {fields, std::string("Overflow: ") + error.what()};
-    }
-}
 
 std::string describe(const GameFields& fields) {
     std::string text;
