@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
 # Thin wrapper around CMake; every target first installs missing Debian packages.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
 #include <QApplication>
 #include <QIcon>
 

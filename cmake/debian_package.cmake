@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
 # `make package` builds velmoth_<version>_<arch>.deb from the install rules.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "Velmoth developers")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
 // The fight computed at once against the fight played round by round, on fuzzed states the
 // round-by-round fight finishes quickly: the same texts in every field and the same error.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
 // The number text conversions on arbitrary bytes: the numeric test agrees with reading, and
 // writing any accepted value gives the text of that value rounded to 15 significant digits.
 #include <cmath>

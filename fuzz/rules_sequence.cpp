@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
 // Any sequence of clicks on fields holding arbitrary bytes raises nothing but the two rule
 // errors, never hangs, and every fight that returns leaves a battle flag that reads 0.
 #include <cstdint>

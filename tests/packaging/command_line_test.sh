@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
 # Usage: command_line_test.sh VELMOTH VERSION
 # The options must be answered with no display at all, so every case runs without one.
 set -u

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
 # Usage: deb_package_test.sh BUILD_DIR OUT_DIR VERSION EXPECTED_FILES
 # Builds the .deb as `make package` does, but into OUT_DIR, and checks its control fields and
 # that it holds exactly the expected files (EXPECTED_FILES is in C sort order).

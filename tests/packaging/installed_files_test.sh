@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
 # Usage: installed_files_test.sh ROOT EXPECTED_FILES VERSION
 # The install holds exactly the expected files (EXPECTED_FILES is in C sort order), each icon has
 # the size its theme folder names, and the metainfo records the release.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
 # Starts the real game under its own Xvfb server, clicks the "1" button of 最大HP, checks
 # that the 最大HP box changed, and saves a screenshot of the window.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
