@@ -17,12 +17,14 @@ double squared_level(const GameFields& fields) {
     return read_number(fields, Field::battle_s) * read_number(fields, Field::battle_s);
 }
 
-// A strike's damage, at least 1, as 32-bit arithmetic defines it.
-std::int32_t damage(std::int32_t attack, std::int32_t defense) {
+// A strike's damage, at least 1, as 32-bit arithmetic defines it; the error names the
+// striker's attack field.
+std::int32_t damage(std::int32_t attack, std::int32_t defense, Field attacker) {
     const std::int64_t difference = std::int64_t{attack} - defense;
     if (difference > std::numeric_limits<std::int32_t>::max() ||
         difference < std::numeric_limits<std::int32_t>::min()) {
-        throw Overflow("overflow: a strike's damage is beyond the 32-bit range");
+        throw Overflow("overflow: a strike's damage is beyond the 32-bit range",
+                       FailedStep::striking, attacker);
     }
     return difference <= 1 ? 1 : static_cast<std::int32_t>(difference);
 }
@@ -32,6 +34,13 @@ struct Combatants {
     std::int32_t player_defense;
     std::int32_t opponent_attack;
     std::int32_t opponent_defense;
+
+    std::int32_t player_damage() const {
+        return damage(player_attack, opponent_defense, Field::atk);
+    }
+    std::int32_t opponent_damage() const {
+        return damage(opponent_attack, player_defense, Field::m_atk);
+    }
 };
 
 // The four combat integers, read once per click, before the battle flag is looked at.
@@ -45,8 +54,7 @@ Combatants read_combatants(const GameFields& fields) {
 
 // One round of the fight, step by step.
 void play_round(GameFields& fields, const Combatants& combatants) {
-    const std::int32_t player_damage =
-        damage(combatants.player_attack, combatants.opponent_defense);
+    const std::int32_t player_damage = combatants.player_damage();
     write_number(fields, Field::m_hp, read_number(fields, Field::m_hp) - player_damage);
     if (!(read_number(fields, Field::m_hp) > 0)) {
         write_integer(fields, Field::m_hp, 0);
@@ -56,8 +64,7 @@ void play_round(GameFields& fields, const Combatants& combatants) {
         write_number(fields, Field::win, read_number(fields, Field::win) + 1);
     }
 
-    const std::int32_t opponent_damage =
-        damage(combatants.opponent_attack, combatants.player_defense);
+    const std::int32_t opponent_damage = combatants.opponent_damage();
     write_number(fields, Field::hp_n, read_number(fields, Field::hp_n) - opponent_damage);
     if (!(read_number(fields, Field::hp_n) > 0)) {
         write_integer(fields, Field::hp_n, 0);
@@ -89,8 +96,7 @@ void resolve_battle(GameFields& fields) {
         return;
     // From here on only m_hp and hp_n change, until a round in which one of them falls:
     // that round is played as the loop plays it.
-    skip_rounds_before_a_fall(fields, damage(combatants.player_attack, combatants.opponent_defense),
-                              damage(combatants.opponent_attack, combatants.player_defense));
+    skip_rounds_before_a_fall(fields, combatants.player_damage(), combatants.opponent_damage());
     while (read_number(fields, Field::sw) != 0)
         play_round(fields, combatants);
 }

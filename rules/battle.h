@@ -12,6 +12,11 @@ namespace velmoth {
 // ignored silently.
 void start_battle(GameFields& fields);
 
+// The highest whole level whose opponent can be fought: from 18919 on, the opponent's
+// attack (6 times the level squared) is beyond 32 bits, so every "攻撃" fails at its first
+// read until a weaker opponent is set up.
+inline constexpr int highest_fightable_level = 18918;
+
 // "攻撃": fights the waiting opponent to the end in one call, with exactly the texts and
 // errors of resolve_battle_round_by_round, whatever the number of rounds. Throws Overflow
 // when a combat value or a strike leaves 32 bits, TypeMismatch when a field it reads is

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "rules/errors.h"
@@ -107,35 +109,45 @@ bool is_well_formed(std::string_view s) {
     return i == s.size();
 }
 
-[[noreturn]] void throw_not_a_number(std::string_view what) {
-    throw TypeMismatch("type mismatch: " + std::string(what) + " is not a number");
+// The field a text came from, for the error; none for a bare text or result.
+using Source = std::optional<Field>;
+
+std::string source_name(Source source, std::string_view bare) {
+    return source ? std::string(field_name(*source)) : std::string(bare);
 }
 
-[[noreturn]] void throw_beyond_double(std::string_view what) {
-    throw Overflow("overflow: " + std::string(what) + " is beyond the range of numbers");
-}
-
-double number_or_throw(std::string_view text, std::string_view what) {
+double number_or_throw(std::string_view text, Source source) {
     const ParsedNumber parsed = parse_number(text);
-    if (parsed.status == NumberStatus::not_a_number)
-        throw_not_a_number(what);
-    if (parsed.status == NumberStatus::out_of_range)
-        throw_beyond_double(what);
+    if (parsed.status == NumberStatus::not_a_number) {
+        throw TypeMismatch("type mismatch: " + source_name(source, "the text") + " is not a number",
+                           FailedStep::reading_number, source);
+    }
+    if (parsed.status == NumberStatus::out_of_range) {
+        throw Overflow(
+            "overflow: " + source_name(source, "the text") + " is beyond the range of numbers",
+            FailedStep::reading_number, source);
+    }
     return parsed.value;
 }
 
-std::int32_t integer_or_throw(std::string_view text, std::string_view what) {
+std::int32_t integer_or_throw(std::string_view text, Source source) {
     // nearbyint in the default rounding mode sends exact halves to the even neighbour.
-    const double rounded = std::nearbyint(number_or_throw(text, what));
+    const double rounded = std::nearbyint(number_or_throw(text, source));
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) {
-        throw Overflow("overflow: " + std::string(what) + " is beyond the 32-bit range");
+        throw Overflow(
+            "overflow: " + source_name(source, "the text") + " is beyond the 32-bit range",
+            FailedStep::reading_integer, source);
     }
     return static_cast<std::int32_t>(rounded);
 }
 
-std::string number_text_or_throw(double value, std::string_view what) {
-    if (!std::isfinite(value))
-        throw_beyond_double(what);
+std::string number_text_or_throw(double value, Source target) {
+    if (!std::isfinite(value)) {
+        throw Overflow("overflow: the result" +
+                           (target ? " for " + std::string(field_name(*target)) : std::string()) +
+                           " is beyond the range of numbers",
+                       FailedStep::writing_number, target);
+    }
     if (value == 0)
         return "0";
 
@@ -219,15 +231,15 @@ bool is_numeric(std::string_view text) {
 }
 
 double read_number(std::string_view text) {
-    return number_or_throw(text, "the text");
+    return number_or_throw(text, std::nullopt);
 }
 
 std::int32_t read_integer(std::string_view text) {
-    return integer_or_throw(text, "the text");
+    return integer_or_throw(text, std::nullopt);
 }
 
 std::string format_number(double value) {
-    return number_text_or_throw(value, "the result");
+    return number_text_or_throw(value, std::nullopt);
 }
 
 bool is_numeric(const GameFields& fields, Field field) {
@@ -235,16 +247,15 @@ bool is_numeric(const GameFields& fields, Field field) {
 }
 
 double read_number(const GameFields& fields, Field field) {
-    return number_or_throw(fields.text(field), field_name(field));
+    return number_or_throw(fields.text(field), field);
 }
 
 std::int32_t read_integer(const GameFields& fields, Field field) {
-    return integer_or_throw(fields.text(field), field_name(field));
+    return integer_or_throw(fields.text(field), field);
 }
 
 void write_number(GameFields& fields, Field field, double value) {
-    fields.set_text(
-        field, number_text_or_throw(value, "the result for " + std::string(field_name(field))));
+    fields.set_text(field, number_text_or_throw(value, field));
 }
 
 void write_integer(GameFields& fields, Field field, std::int32_t value) {

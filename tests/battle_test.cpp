@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -98,7 +99,13 @@ TEST(StartBattle, ALevelWhoseHPLeavesTheDoubleRangeWritesNothing) {
     for (const char* level : {"1e154", "-1e154", "1e200"}) {
         GameFields fields = fields_with({{Field::battle_s, level}});
         const GameFields before = fields;
-        EXPECT_THROW(start_battle(fields), Overflow) << level;
+        try {
+            start_battle(fields);
+            ADD_FAILURE() << "no error for " << level;
+        } catch (const Overflow& error) {
+            EXPECT_EQ(error.step(), FailedStep::writing_number);
+            EXPECT_EQ(error.field(), Field::m_hp);
+        }
         EXPECT_EQ(fields, before);
     }
 }
@@ -196,6 +203,8 @@ struct ErrorCase {
     const char* name;
     Texts start;
     bool overflow;  // else a type mismatch
+    FailedStep step;
+    std::optional<Field> field;
     Texts after;
 };
 
@@ -204,30 +213,44 @@ const ErrorCase error_cases[] = {
     {"an opponent attack beyond 32 bits fails before anything is written",
      {{Field::m_atk, "2147571366"}},
      true,
+     FailedStep::reading_integer,
+     Field::m_atk,
      {{Field::m_hp, "20"}, {Field::hp_n, "100"}, {Field::sw, "1"}}},
     {"a player attack beyond 32 bits fails with no opponent waiting too",
      {{Field::atk, "3e9"}, {Field::sw, "0"}},
      true,
+     FailedStep::reading_integer,
+     Field::atk,
      {{Field::m_hp, "20"}, {Field::sw, "0"}}},
     {"an attack that is no number fails at the first read",
      {{Field::def, "ten"}},
      false,
+     FailedStep::reading_number,
+     Field::def,
      {{Field::m_hp, "20"}, {Field::sw, "1"}}},
     {"a battle flag that is no number fails after the reads",
      {{Field::sw, "on"}},
      false,
+     FailedStep::reading_number,
+     Field::sw,
      {{Field::m_hp, "20"}}},
     {"the player's strike leaving 32 bits fails before the round writes",
      {{Field::atk, "2147483647"}, {Field::m_def, "-1"}},
      true,
+     FailedStep::striking,
+     Field::atk,
      {{Field::m_hp, "20"}, {Field::hp_n, "100"}}},
     {"the opponent's strike leaving 32 bits keeps the player's strike",
      {{Field::m_atk, "1"}, {Field::def, "-2147483648"}},
      true,
+     FailedStep::striking,
+     Field::m_atk,
      {{Field::m_hp, "15"}, {Field::hp_n, "100"}, {Field::sw, "1"}}},
     {"a reward beyond 32 bits keeps the written 0 and nothing after it",
      {{Field::m_hp, "5"}, {Field::m_stp, "1e10"}},
      true,
+     FailedStep::reading_integer,
+     Field::m_stp,
      {{Field::m_hp, "0"},
       {Field::stp, "10"},
       {Field::sw, "1"},
@@ -236,22 +259,32 @@ const ErrorCase error_cases[] = {
     {"points that are no number fail after the reward is read",
      {{Field::m_hp, "5"}, {Field::stp, "many"}},
      false,
+     FailedStep::reading_number,
+     Field::stp,
      {{Field::m_hp, "0"}, {Field::sw, "1"}, {Field::win, "0"}}},
     {"a win counter that is no number fails after the flag is lowered",
      {{Field::m_hp, "5"}, {Field::win, "x"}},
      false,
+     FailedStep::reading_number,
+     Field::win,
      {{Field::m_hp, "0"}, {Field::stp, "11"}, {Field::sw, "0"}, {Field::hp_n, "100"}}},
     {"a current HP that is no number fails after the opponent's HP is written",
      {{Field::hp_n, "x"}},
      false,
+     FailedStep::reading_number,
+     Field::hp_n,
      {{Field::m_hp, "15"}, {Field::sw, "1"}}},
     {"a loss counter that is no number fails after the HP is written 0",
      {{Field::hp_n, "1"}, {Field::lose, "x"}},
      false,
+     FailedStep::reading_number,
+     Field::lose,
      {{Field::m_hp, "15"}, {Field::hp_n, "0"}, {Field::sw, "0"}}},
     {"an HP written that can no longer be read fails on its re-read",
      {{Field::m_hp, "1.7976931348623157e308"}},
      true,
+     FailedStep::reading_number,
+     Field::m_hp,
      {{Field::m_hp, "1.79769313486232E+308"}, {Field::hp_n, "100"}}},
 };
 
@@ -262,12 +295,46 @@ TEST(ResolveBattle, AnErrorKeepsTheWritesBeforeItAndNothingAfter) {
         start_battle(fields);
         for (const auto& [field, text] : c.start)
             fields.set_text(field, text);
-        if (c.overflow) {
-            EXPECT_THROW(resolve_battle(fields), Overflow);
-        } else {
-            EXPECT_THROW(resolve_battle(fields), TypeMismatch);
+        try {
+            resolve_battle(fields);
+            ADD_FAILURE() << "no error";
+        } catch (const RuleError& error) {
+            EXPECT_EQ(dynamic_cast<const Overflow*>(&error) != nullptr, c.overflow);
+            EXPECT_EQ(error.step(), c.step);
+            EXPECT_EQ(error.field(), c.field);
         }
         expect_texts(fields, c.after);
+    }
+}
+
+TEST(ResolveBattle, TheHighestFightableLevelIsTheLastOneThatCanBeFought) {
+    GameFields fields =
+        fields_with({{Field::battle_s, std::to_string(highest_fightable_level).c_str()}});
+    start_battle(fields);
+    EXPECT_NO_THROW(resolve_battle(fields));
+
+    fields.set_text(Field::battle_s, std::to_string(highest_fightable_level + 1));
+    start_battle(fields);
+    try {
+        resolve_battle(fields);
+        ADD_FAILURE() << "no error";
+    } catch (const Overflow& error) {
+        EXPECT_EQ(error.step(), FailedStep::reading_integer);
+        EXPECT_EQ(error.field(), Field::m_atk);
+    }
+}
+
+TEST(ResolveBattle, AFightThatCanNeverEndNamesNoField) {
+    GameFields fields = fields_with({{Field::battle_s, "1"}});
+    start_battle(fields);
+    fields.set_text(Field::m_hp, "1E+20");
+    fields.set_text(Field::hp_n, "1E+20");
+    try {
+        resolve_battle(fields);
+        ADD_FAILURE() << "no error";
+    } catch (const Overflow& error) {
+        EXPECT_EQ(error.step(), FailedStep::fighting_on);
+        EXPECT_EQ(error.field(), std::nullopt);
     }
 }
 

@@ -264,6 +264,8 @@ TEST(Conversions, ErrorsNameTheField) {
         FAIL() << "no error";
     } catch (const TypeMismatch& error) {
         EXPECT_NE(std::string(error.what()).find("m_hp"), std::string::npos) << error.what();
+        EXPECT_EQ(error.field(), Field::m_hp);
+        EXPECT_EQ(error.step(), FailedStep::reading_number);
     }
 }
 
