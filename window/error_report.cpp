@@ -3,21 +3,115 @@
 
 #include "window/error_report.h"
 
+#include <QStringList>
+#include <algorithm>
+
+#include "rules/battle.h"
+#include "window/layout_table.h"
+
 namespace velmoth {
 namespace {
 
-QString error_kind(const RuleError& error) {
+// A value is quoted in the report up to this many characters.
+constexpr qsizetype quoted_length = 30;
+
+QString text_of(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A field is named as the screen reader names its box.
+QString caption_of(Field field) {
+    const auto row = std::ranges::find(layout_table, field_name(field), &ControlRow::name);
+    return text_of(row->accessible_name);
+}
+
+QString quoted_value(const GameFields& fields, Field field) {
+    const QString value = QString::fromStdString(fields.text(field));
+    if (value.size() <= quoted_length)
+        return QStringLiteral("「%1」").arg(value);
+    return QStringLiteral("「%1…」").arg(value.left(quoted_length));
+}
+
+QString kind_of(const RuleError& error) {
     if (dynamic_cast<const Overflow*>(&error) != nullptr)
-        return QStringLiteral("オーバーフローが起きました。\n数値が扱える範囲を超えています。");
+        return QStringLiteral("オーバーフローが起きました。");
     if (dynamic_cast<const TypeMismatch*>(&error) != nullptr)
-        return QStringLiteral("型が一致しません。\n数値ではない値があります。");
+        return QStringLiteral("型が一致しません。");
     return QStringLiteral("エラーが起きました。");
+}
+
+QString cause_of(const RuleError& error, const GameFields& fields) {
+    const std::optional<Field> field = error.field();
+    // Only a bare conversion, which no rule of the window runs, fails on no field.
+    if (!field && error.step() != FailedStep::fighting_on)
+        return QStringLiteral("数値が扱える範囲を超えています。");
+    switch (error.step()) {
+        case FailedStep::reading_number:
+            if (dynamic_cast<const TypeMismatch*>(&error) != nullptr) {
+                return QStringLiteral("%1の値%2は数値ではありません。")
+                    .arg(caption_of(*field), quoted_value(fields, *field));
+            }
+            return QStringLiteral("%1の値%2は、計算できる数値の範囲を超えています。")
+                .arg(caption_of(*field), quoted_value(fields, *field));
+        case FailedStep::reading_integer:
+            return QStringLiteral(
+                       "%1の値%2は、戦いに使える整数の範囲"
+                       "（-2147483648～2147483647）を超えています。")
+                .arg(caption_of(*field), quoted_value(fields, *field));
+        case FailedStep::writing_number:
+            return QStringLiteral("%1の計算結果が、計算できる数値の範囲を超えました。")
+                .arg(caption_of(*field));
+        case FailedStep::striking:
+            return QStringLiteral("%1から求めたダメージが、戦いに使える整数の範囲を超えました。")
+                .arg(caption_of(*field));
+        case FailedStep::fighting_on:
+            return QStringLiteral("どちらのHPもこれ以上減らないため、戦いが終わりません。");
+    }
+    return {};
+}
+
+bool is_opponents(Field field) {
+    return field == Field::m_hp || field == Field::m_atk || field == Field::m_def ||
+           field == Field::m_stp;
+}
+
+// What the player can do about it, or nothing when no click of theirs helps.
+QString remedy_for(const RuleError& error, Rule rule, bool wrote) {
+    const std::optional<Field> field = error.field();
+    if (rule == Rule::start_battle)
+        return QStringLiteral("もっと小さいレベルを入力して「ok」を押してください。");
+    if (rule != Rule::resolve_battle)
+        return {};
+    if (error.step() == FailedStep::fighting_on) {
+        return QStringLiteral(
+            "新しい相手を「ok」で決めるまで、「攻撃」は毎回このエラーになります。");
+    }
+    if (field && is_opponents(*field)) {
+        // Nothing written: the same opponent waits, and the next attack fails the same way.
+        if (!wrote) {
+            return QStringLiteral(
+                       "「攻撃」は、レベル%1以下の相手を「ok」で決めるまで"
+                       "毎回このエラーになります。")
+                .arg(highest_fightable_level);
+        }
+        return QStringLiteral("レベル%1以下の相手を「ok」で決め直してください。")
+            .arg(highest_fightable_level);
+    }
+    if ((field == Field::atk || field == Field::def) && error.step() == FailedStep::reading_integer)
+        return QStringLiteral(
+            "この値は下げられないため、これからの「攻撃」も同じエラーになります。");
+    return {};
 }
 
 }  // namespace
 
-QString error_report_text(const RuleError& error) {
-    return error_kind(error) + QStringLiteral("\nここまでの値はそのままで、ゲームは続きます。");
+QString error_report_text(const RuleError& error, Rule rule, const GameFields& fields, bool wrote) {
+    QStringList lines{kind_of(error), cause_of(error, fields)};
+    if (const QString remedy = remedy_for(error, rule, wrote); !remedy.isEmpty())
+        lines << remedy;
+    lines << (wrote ? QStringLiteral("エラーまでに変わった値はそのままで、ゲームは続きます。")
+                    : QStringLiteral("値は何も変わっていません。ゲームは続きます。"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace velmoth

@@ -3,13 +3,13 @@
 
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <limits>
 #include <utility>
 
@@ -17,6 +17,8 @@
 #include "window/click_table.h"
 #include "window/error_report.h"
 #include "window/layout_table.h"
+#include "window/push_button.h"
+#include "window/value_box.h"
 
 namespace velmoth {
 namespace {
@@ -33,12 +35,6 @@ std::size_t index_of(Field field) {
     return static_cast<std::size_t>(field);
 }
 
-// Shows the beginning of a text: setText leaves the cursor, and so the view, at its end.
-void show_text(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
 // The 12-pixel font runs wider than the one the layout was drawn for, so a caption that
 // would overflow its label is condensed instead of clipped, down to half its width.
 void condense_to_width(QLabel* label, int width) {
@@ -51,10 +47,19 @@ void condense_to_width(QLabel* label, int width) {
         label->setFont(font);
 }
 
+// A plain QWidget reads to a screen reader as a filler; the game's window is a window.
+QAccessibleInterface* window_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(GameFields fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)) {
+    // Installed once however many windows are built; it must precede the first query.
+    QAccessible::installFactory(window_accessible);
     setObjectName(QStringLiteral("Velmoth_1"));
     setWindowTitle(QStringLiteral("Velmoth"));
     setFixedSize(pixels(client_width), pixels(client_height));
@@ -69,12 +74,16 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
     }
     for (const ControlRow& row : layout_table) {
         if (!row.buddy.empty()) {
-            findChild<QLabel*>(text_of(row.name))
-                ->setBuddy(boxes_[index_of(field_named(row.buddy).value())]);
+            auto* caption = findChild<QLabel*>(text_of(row.name));
+            ValueBox* box = boxes_[index_of(field_named(row.buddy).value())];
+            caption->setBuddy(box);
+            // Boxes overlap their labels by a pixel and are drawn on top; just under its box,
+            // a label is also read right before it.
+            caption->stackUnder(box);
         }
     }
     for (const ClickRow& click : click_table) {
-        connect(findChild<QPushButton*>(text_of(click.button)), &QPushButton::clicked, this,
+        connect(findChild<PushButton*>(text_of(click.button)), &PushButton::clicked, this,
                 [this, &click] { run_click(click); });
     }
     show_changed_fields();
@@ -84,15 +93,19 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
 QWidget* MainWindow::create_control(const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::text_box: {
-            auto* box = new QLineEdit(this);
+            auto* box = new ValueBox(this);
             // QLineEdit cuts texts at 32767 characters unless told otherwise; a field's text
             // reaches its box whole, however many refusals or pasted digits it holds.
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setReadOnly((row.flags & read_only) != 0);
             if ((row.flags & top_left) != 0)
                 box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if ((row.flags & hidden) != 0)
-                box->hide();
+            if ((row.flags & hidden) != 0) {
+                // A window of its own that is never shown: screen readers list only the
+                // child widgets that are not windows, and the focus chain skips it.
+                box->setWindowFlag(Qt::Window);
+                box->setFocusPolicy(Qt::NoFocus);
+            }
             boxes_[index_of(field_named(row.name).value())] = box;
             return box;
         }
@@ -100,14 +113,10 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
             auto* caption = new QLabel(text_of(row.caption), this);
             caption->setTextFormat(Qt::PlainText);
             condense_to_width(caption, pixels(row.width));
-            // Boxes overlap their labels by a pixel; the box is drawn on top.
-            caption->lower();
             return caption;
         }
         case ControlKind::button: {
-            auto* push = new QPushButton(text_of(row.caption), this);
-            push->setAutoDefault(false);
-            return push;
+            return new PushButton(text_of(row.caption), this);
         }
     }
     return nullptr;
@@ -115,12 +124,14 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
 
 void MainWindow::run_click(const ClickRow& click) {
     fields_.set_text(Field::battle_s, boxes_[index_of(Field::battle_s)]->text().toStdString());
+    const GameFields before = fields_;
     try {
         run_click_rule(fields_, click);
     } catch (const RuleError& error) {
         // The fields keep what the rule wrote before it failed, and the player sees that.
         show_changed_fields();
-        QMessageBox::warning(this, windowTitle(), error_report_text(error));
+        QMessageBox::warning(this, windowTitle(),
+                             error_report_text(error, click.rule, fields_, fields_ != before));
         return;
     }
     show_changed_fields();
@@ -130,7 +141,7 @@ void MainWindow::show_changed_fields() {
     for (std::size_t i = 0; i < field_count; ++i) {
         const QString text = QString::fromStdString(fields_.text(static_cast<Field>(i)));
         if (boxes_[i]->text() != text)
-            show_text(boxes_[i], text);
+            boxes_[i]->show_text(text);
     }
 }
 

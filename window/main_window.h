@@ -8,12 +8,11 @@
 
 #include "rules/fields.h"
 
-class QLineEdit;
-
 namespace velmoth {
 
 struct ClickRow;
 struct ControlRow;
+class ValueBox;
 
 // The game window: built from the layout table, wired by the click table; it mirrors
 // GameFields in its text boxes and holds no game arithmetic.
@@ -33,7 +32,7 @@ class MainWindow : public QWidget {
     void show_changed_fields();
 
     GameFields fields_;
-    std::array<QLineEdit*, field_count> boxes_{};
+    std::array<ValueBox*, field_count> boxes_{};
 };
 
 }  // namespace velmoth

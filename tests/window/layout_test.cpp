@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAccessible>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRawFont>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -170,7 +169,8 @@ class LayoutTest : public QObject {
                 QVERIFY(line != nullptr);
                 QCOMPARE(line->isReadOnly(), expected.editing != editable);
                 QCOMPARE(line->isVisible(), expected.editing != hidden);
-                QVERIFY(line->focusPolicy() & Qt::TabFocus);
+                QCOMPARE(line->focusPolicy(),
+                         expected.editing == hidden ? Qt::NoFocus : Qt::StrongFocus);
                 QCOMPARE(line->cursorPosition(), 0);
                 break;
             }
@@ -268,23 +268,16 @@ class LayoutTest : public QObject {
         QVERIFY(image.pixelColor(to + step) != line_colour);
     }
 
-    void application_font_is_12_pixels_with_japanese_forms() {
+    // Which family draws what, under each locale, is the font test's.
+    void application_font_is_12_pixels_with_every_glyph() {
         const QFont font = QApplication::font();
         QCOMPARE(font.pixelSize(), 12);
-        QCOMPARE(font.families().size(), 2);
-        QCOMPARE(font.families().at(1), QStringLiteral("Noto Sans CJK JP"));
-
-        // Kanji and kana must come from the Japanese face, and Latin text from the sans.
         QTextLayout layout(QStringLiteral("HP最大攻撃力防御力ステータスポイント逃げる"), font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
-        QSet<QString> families;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            families << run.rawFont().familyName();
+        for (const QGlyphRun& run : layout.glyphRuns())
             QVERIFY(!run.glyphIndexes().contains(0));
-        }
-        QCOMPARE(families, (QSet<QString>{font.families().at(0), "Noto Sans CJK JP"}));
     }
 
     void texts_fit_their_controls_data() { add_control_rows(); }
@@ -303,6 +296,61 @@ class LayoutTest : public QObject {
             metrics.height() <= area.height(),
             qPrintable(
                 QStringLiteral("a %1 px line in %2 px").arg(metrics.height()).arg(area.height())));
+    }
+
+    void screen_readers_read_each_label_right_before_its_box() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Velmoth"));
+        QStringList read;
+        for (int i = 0; i < accessible->childCount(); ++i)
+            read << accessible->child(i)->object()->objectName();
+        // Tab order, but for each label moved to just before the box it names; no sw.
+        const QStringList expected{
+            "main",     "Label2",   "hp",      "Label3",  "atk",     "Label4",   "def",
+            "kougeki",  "nigeru",   "Label5",  "stp",     "Label6",  "battle_s", "battle_s_ok",
+            "hp_p",     "atk_p",    "def_p",   "Label7",  "Label9",  "hp_n",     "Label8",
+            "Label10",  "Label11",  "m_hp",    "Label12", "m_atk",   "Label13",  "m_def",
+            "Label14",  "m_stp",    "Label15", "hp_10p",  "atk_10p", "def_10p",  "hp_100p",
+            "atk_100p", "def_100p", "Label1",  "win",     "Label16", "lose"};
+        QCOMPARE(read, expected);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            QVERIFY(!child->state().invisible);
+            QCOMPARE(child->state().focusable, qobject_cast<QLabel*>(child->object()) == nullptr);
+        }
+    }
+
+    void only_the_level_box_looks_editable_in_light_and_dark_themes_data() {
+        QTest::addColumn<QPalette>("theme");
+        QTest::newRow("light") << QApplication::palette();
+        // Colours set one by one: QApplication takes only the roles a palette marks as set.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        dark.setColor(QPalette::Text, Qt::white);
+        QTest::newRow("dark") << dark;
+    }
+    void only_the_level_box_looks_editable_in_light_and_dark_themes() {
+        QFETCH(QPalette, theme);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();  // widgets learn of the new palette by events
+        for (const Control& row : controls) {
+            if (row.kind != box || row.editing == hidden)
+                continue;
+            const QPalette look = control(row.name)->palette();
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                const QColor expected = row.editing == editable
+                                            ? theme.color(group, QPalette::Base)
+                                            : theme.color(group, QPalette::Window);
+                QCOMPARE(look.color(group, QPalette::Base), expected);
+            }
+        }
+        QVERIFY(theme.color(QPalette::Base) != theme.color(QPalette::Window));
+        QApplication::setPalette(before);
+        QCoreApplication::processEvents();
     }
 
     void screen_readers_hear_what_each_control_does_data() {
@@ -328,19 +376,19 @@ class LayoutTest : public QObject {
                                   << "数値指定で戦う"
                                   << "Label6";
         QTest::newRow("hp_n") << "hp_n"
-                              << "プレーヤー HP"
+                              << "プレーヤーのHP"
                               << "Label9";
         QTest::newRow("m_hp") << "m_hp"
-                              << "相手 HP"
+                              << "相手のHP"
                               << "Label11";
         QTest::newRow("m_atk") << "m_atk"
-                               << "相手 攻撃"
+                               << "相手の攻撃"
                                << "Label12";
         QTest::newRow("m_def") << "m_def"
-                               << "相手 防御"
+                               << "相手の防御"
                                << "Label13";
         QTest::newRow("m_stp") << "m_stp"
-                               << "相手 ポイント"
+                               << "相手のポイント"
                                << "Label14";
         QTest::newRow("win") << "win"
                              << "勝ち"

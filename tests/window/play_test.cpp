@@ -14,6 +14,7 @@
 #include "rules/rules.h"
 #include "window/error_report.h"
 #include "window/main_window.h"
+#include "window/value_box.h"
 
 namespace {
 
@@ -192,11 +193,15 @@ class PlayTest : public QObject {
         QTest::addColumn<FieldTexts>("start");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("report");  // what the message says, in this order
         QTest::addColumn<FieldTexts>("changes");
 
         QTest::newRow("攻撃 at level 20000 overflows before writing anything")
-            << FieldTexts{} << "20000" << QStringList{"battle_s_ok", "kougeki"} << "オーバーフロー"
+            << FieldTexts{} << "20000" << QStringList{"battle_s_ok", "kougeki"}
+            << QStringList{"オーバーフロー", "相手の攻撃の値「2400000000」",
+                           "戦いに使える整数の範囲",
+                           "「攻撃」は、レベル18918以下の相手を「ok」で決めるまで毎回",
+                           "値は何も変わっていません。ゲームは続きます。"}
             << FieldTexts{{"battle_s", "20000"},
                           {"m_hp", "8000000000"},
                           {"m_atk", "2400000000"},
@@ -207,16 +212,42 @@ class PlayTest : public QObject {
         QTest::newRow("a reward beyond 32 bits fails after the opponent fell")
             << FieldTexts{{"sw", "1"},    {"m_hp", "5"},   {"m_atk", "6"},
                           {"m_def", "5"}, {"hp_n", "100"}, {"m_stp", "3000000000"}}
-            << "" << QStringList{"kougeki"} << "オーバーフロー" << FieldTexts{{"m_hp", "0"}};
+            << "" << QStringList{"kougeki"}
+            << QStringList{"オーバーフロー", "相手のポイントの値「3000000000」",
+                           "レベル18918以下の相手を「ok」で決め直して",
+                           "エラーまでに変わった値はそのままで、ゲームは続きます。"}
+            << FieldTexts{{"m_hp", "0"}};
         QTest::newRow("an attack that is not a number is a type mismatch")
-            << FieldTexts{{"atk", "abc"}} << "" << QStringList{"kougeki"} << "型が一致しません"
+            << FieldTexts{{"atk", "abc"}} << "" << QStringList{"kougeki"}
+            << QStringList{"型が一致しません", "攻撃力の値「abc」は数値ではありません",
+                           "値は何も変わっていません。ゲームは続きます。"}
             << FieldTexts{};
+        QTest::newRow("a player attack beyond 32 bits fails every attack")
+            << FieldTexts{{"atk", "3E+09"}} << "1" << QStringList{"battle_s_ok", "kougeki"}
+            << QStringList{"オーバーフロー", "攻撃力の値「3E+09」", "下げられない",
+                           "値は何も変わっていません。"}
+            << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
+                          {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
+        QTest::newRow("a fight that can never end")
+            << FieldTexts{{"sw", "1"},
+                          {"m_hp", "1E+20"},
+                          {"m_atk", "6"},
+                          {"m_def", "5"},
+                          {"hp_n", "1E+20"}}
+            << "" << QStringList{"kougeki"}
+            << QStringList{"オーバーフロー", "戦いが終わりません", "新しい相手を「ok」で決めるまで"}
+            << FieldTexts{};
+        QTest::newRow("a level too high to compute with")
+            << FieldTexts{} << "1e200" << QStringList{"battle_s_ok"}
+            << QStringList{"オーバーフロー", "相手のHPの計算結果", "もっと小さいレベル",
+                           "値は何も変わっていません。"}
+            << FieldTexts{{"battle_s", "1e200"}};
     }
     void rule_errors_are_reported_and_the_game_goes_on() {
         QFETCH(FieldTexts, start);
         QFETCH(QString, level);
         QFETCH(QStringList, clicks);
-        QFETCH(QString, kind);
+        QFETCH(QStringList, report);
         QFETCH(FieldTexts, changes);
         open(start);
         type_level(level);
@@ -224,20 +255,37 @@ class PlayTest : public QObject {
         for (const QString& name : clicks)
             QCOMPARE(click(name).message, QString());
 
-        const Report report = click(failing);
-        QVERIFY2(report.message.contains(kind), qPrintable(report.message));
-        QVERIFY2(report.message.contains(QStringLiteral("ゲームは続きます")),
-                 qPrintable(report.message));
+        const Report shown_report = click(failing);
+        qsizetype from = 0;
+        for (const QString& phrase : report) {
+            from = shown_report.message.indexOf(phrase, from);
+            QVERIFY2(from >= 0,
+                     qPrintable(phrase + QStringLiteral(" not next in:\n") + shown_report.message));
+        }
         const FieldTexts left_by_the_rule = updated(texts_of(game_with(start)), changes);
-        QCOMPARE(report.shown_meanwhile, left_by_the_rule);
+        QCOMPARE(shown_report.shown_meanwhile, left_by_the_rule);
         QCOMPARE(shown(), left_by_the_rule);
 
         QCOMPARE(click("nigeru").message, QString());
         QCOMPARE(box("main")->text(), left_by_the_rule["main"] + refusal);
     }
 
+    void a_report_quotes_only_the_beginning_of_a_long_value() {
+        const velmoth::Overflow error("overflow", velmoth::FailedStep::reading_number,
+                                      velmoth::Field::hp);
+        velmoth::GameFields fields;
+        fields.set_text(velmoth::Field::hp, std::string(100000, '9'));
+        const QString text =
+            velmoth::error_report_text(error, velmoth::Rule::allocate_points, fields, false);
+        QVERIFY2(text.contains(QStringLiteral("最大HPの値「") + QString(30, '9') + "…」"),
+                 qPrintable(text));
+        QVERIFY(text.size() < 200);
+    }
+
     void a_rule_error_of_no_known_kind_is_still_reported() {
-        const QString text = velmoth::error_report_text(velmoth::RuleError("other"));
+        const QString text = velmoth::error_report_text(
+            velmoth::RuleError("other", velmoth::FailedStep::fighting_on, std::nullopt),
+            velmoth::Rule::resolve_battle, velmoth::GameFields{}, false);
         QVERIFY2(text.startsWith(QStringLiteral("エラーが起きました")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("ゲームは続きます。")), qPrintable(text));
     }
@@ -278,6 +326,65 @@ class PlayTest : public QObject {
         QVERIFY(cursor.left() < line->fontMetrics().averageCharWidth());
     }
 
+    void value_boxes_show_whole_numbers_condensed_data() {
+        QTest::addColumn<FieldTexts>("start");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("condensed");  // else at its normal width
+        QTest::addColumn<QString>("tooltip");
+        const QStringList ok{"battle_s_ok"};
+        QTest::newRow("level 18918: its HP")
+            << FieldTexts{} << "18918" << ok << "m_hp" << true << "7157814480";
+        QTest::newRow("level 18918: its attack")
+            << FieldTexts{} << "18918" << ok << "m_atk" << true << "2147344344";
+        QTest::newRow("level 18918: its defense")
+            << FieldTexts{} << "18918" << ok << "m_def" << true << "1789453620";
+        QTest::newRow("level 18918: its points")
+            << FieldTexts{} << "18918" << ok << "m_stp" << true << "357890724";
+        QTest::newRow("15 digits and an exponent in a wide box")
+            << FieldTexts{{"hp", "1.23456789012346E+18"}} << "" << QStringList{} << "hp" << true
+            << "1.23456789012346E+18";
+        QTest::newRow("15 digits and an exponent in the narrowest box")
+            << FieldTexts{{"m_stp", "1.23456789012346E+18"}} << "" << QStringList{} << "m_stp"
+            << false << "1.23456789012346E+18";
+        QTest::newRow("a short text again after a long one")
+            << FieldTexts{{"m_hp", "7157814480"}} << "1" << ok << "m_hp" << false << "20";
+        QString refusals = QStringLiteral("Velmoth ver1.00");
+        for (int i = 0; i < 100; ++i)
+            refusals += refusal;
+        QTest::newRow("100 refusals") << FieldTexts{{"main", refusals}} << "" << QStringList{}
+                                      << "main" << false << refusals.left(200) + "…";
+        QTest::newRow("a typed level that looks like markup")
+            << FieldTexts{} << "<b>1</b>" << QStringList{} << "battle_s" << false
+            << "<p>&lt;b&gt;1&lt;/b&gt;</p>";
+    }
+    void value_boxes_show_whole_numbers_condensed() {
+        QFETCH(FieldTexts, start);
+        QFETCH(QString, level);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, field);
+        QFETCH(bool, condensed);
+        QFETCH(QString, tooltip);
+        open(start);
+        type_level(level);
+        for (const QString& name : clicks)
+            QCOMPARE(click(name).message, QString());
+        auto* value = window->findChild<velmoth::ValueBox*>(field);
+        const int stretch = value->font().stretch();
+        const int width = value->fontMetrics().horizontalAdvance(value->text());
+        if (condensed) {
+            QVERIFY2(stretch >= 50 && stretch < 100, qPrintable(QString::number(stretch)));
+            QVERIFY2(width <= value->text_room(),
+                     qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(value->text_room())));
+        } else {
+            QVERIFY(stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
+        }
+        QCOMPARE(value->toolTip(), tooltip);
+        if (field != "battle_s")
+            QCOMPARE(value->cursorPosition(), 0);
+    }
+
     void texts_beyond_a_line_edits_default_limit_stay_whole() {
         const QString long_title(40000, QChar('v'));
         open({{"main", long_title}});
@@ -308,19 +415,49 @@ class PlayTest : public QObject {
                                                                     {"sw", "1"}}));
     }
 
-    void enter_and_escape_press_no_button() {
+    void enter_presses_the_focused_button_only_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<FieldTexts>("changes");
+        const FieldTexts nothing{{"battle_s", "1"}};
+        const FieldTexts bought{{"battle_s", "1"}, {"hp", "110"}, {"stp", "9"}};
+        QTest::newRow("Return on a point button")
+            << "hp_p" << int(Qt::Key_Return) << int(Qt::NoModifier) << bought;
+        QTest::newRow("keypad Enter on a point button")
+            << "hp_p" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << bought;
+        QTest::newRow("Return on ok")
+            << "battle_s_ok" << int(Qt::Key_Return) << int(Qt::NoModifier)
+            << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
+                          {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
+        QTest::newRow("Return on 逃げる")
+            << "nigeru" << int(Qt::Key_Return) << int(Qt::NoModifier)
+            << FieldTexts{{"battle_s", "1"}, {"main", "Velmoth ver1.00" + refusal}};
+        QTest::newRow("Ctrl+Return on a button")
+            << "hp_p" << int(Qt::Key_Return) << int(Qt::ControlModifier) << nothing;
+        QTest::newRow("Escape on a button")
+            << "hp_p" << int(Qt::Key_Escape) << int(Qt::NoModifier) << nothing;
+        QTest::newRow("Return in the level box")
+            << "battle_s" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
+        QTest::newRow("keypad Enter in the level box")
+            << "battle_s" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << nothing;
+        QTest::newRow("Return in the title")
+            << "main" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
+    }
+    void enter_presses_the_focused_button_only() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(FieldTexts, changes);
         open();
         type_level("1");
-        const FieldTexts before = shown();
-        for (QWidget* widget = box("main");;) {
-            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-                QTest::keyClick(widget, key);
-            widget = widget->nextInFocusChain();
-            if (widget == box("main"))
-                break;
-        }
-        QCOMPARE(shown(), before);
+        QWidget* focused = window->findChild<QWidget*>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shown(), updated(texts_of(velmoth::GameFields{}), changes));
         QVERIFY(window->isVisible());
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            QVERIFY(!button->isDefault());
     }
 };
 

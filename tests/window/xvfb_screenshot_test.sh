@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
 # Starts the real game under its own Xvfb server, clicks the "1" button of 最大HP, checks
-# that the 最大HP box changed, and saves a screenshot of the window.
+# that the 最大HP box changed, and saves a screenshot of the window; then types level 18918,
+# presses "ok" and saves a second one beside it (..._level_18918.png), with the opponent's
+# ten-digit values condensed into their boxes.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
 set -euo pipefail
 
@@ -54,6 +56,7 @@ sleep 1
 # Positions in the window's own pixels: the 最大HP box and its "1" button.
 pixel() { echo $(($1 * scale)); }
 hp_box="$(pixel 105)x$(pixel 18)+$(pixel 272)+$(pixel 40)"
+opponent_hp_box="$(pixel 73)x$(pixel 18)+$(pixel 176)+$(pixel 32)"
 
 import -window "$window" "$work/before.png"
 xdotool mousemove --window "$window" "$(pixel 392)" "$(pixel 48)" click 1
@@ -65,5 +68,16 @@ size=$(identify -format '%wx%h' "$screenshot")
 
 changed=$(compare -metric AE -extract "$hp_box" "$work/before.png" "$screenshot" null: 2>&1 || true)
 [ "$changed" != "0" ] || fail "clicking the 1 button of 最大HP did not change the 最大HP box"
+
+# Without a window manager the keyboard follows the pointer: type into the level box.
+opponent_shot="${screenshot%.png}_level_18918.png"
+xdotool mousemove --window "$window" "$(pixel 56)" "$(pixel 201)" click 1
+xdotool type --delay 50 18918
+xdotool mousemove --window "$window" "$(pixel 124)" "$(pixel 200)" click 1
+sleep 1
+import -window "$window" "$opponent_shot"
+changed=$(compare -metric AE -extract "$opponent_hp_box" "$screenshot" "$opponent_shot" null: 2>&1 || true)
+[ "$changed" != "0" ] || fail "level 18918 and ok did not change the opponent's HP box"
+
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited: $(cat "$work/velmoth.log")"
-echo "PASS: screenshot at scale $scale in $screenshot"
+echo "PASS: screenshots at scale $scale in $screenshot and $opponent_shot"

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+
+#include "offscreen_test_main.h"
+#include "window/game_font.h"
+
+namespace {
+
+// Every kanji and kana of the captions; 値, 定, 最, 撃, 勝, 御 and 逃 are among those whose
+// Chinese and Korean forms differ from the Japanese ones.
+const QString cjk_captions = QStringLiteral(
+    "最大攻撃力防御力ステータスポイント数値指定で戦う逃げる勝ち負け相手プレーヤー万");
+const QString latin_captions = QStringLiteral("HP ok 100 2005/9/3 by Velmoth ver1.00");
+
+QList<QGlyphRun> glyph_runs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+}  // namespace
+
+// Run once per locale (LANG), as fontconfig reads it at start: the captions must look the
+// same under each.
+class FontTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void kanji_and_kana_take_the_japanese_forms() {
+        qInfo(
+            "LANG=%s, general font %s", qgetenv("LANG").constData(),
+            qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
+        const QString japanese = velmoth::japanese_family();
+        QVERIFY(!japanese.isEmpty());
+        QFont reference_font(japanese);
+        reference_font.setPixelSize(12);
+        const QList<quint32> expected =
+            QRawFont::fromFont(reference_font).glyphIndexesForString(cjk_captions);
+
+        QList<quint32> drawn;
+        for (const QGlyphRun& run : glyph_runs(cjk_captions, QApplication::font())) {
+            QCOMPARE(run.rawFont().familyName(), QRawFont::fromFont(reference_font).familyName());
+            drawn += run.glyphIndexes();
+        }
+        QCOMPARE(drawn, expected);
+        QVERIFY(!expected.contains(0));
+    }
+
+    void latin_text_has_all_its_glyphs_in_one_family() {
+        const QList<QGlyphRun> runs = glyph_runs(latin_captions, QApplication::font());
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(!runs.first().glyphIndexes().contains(0));
+        QCOMPARE(runs.first().rawFont().familyName(),
+                 QRawFont::fromFont(QFont(QApplication::font().families().first())).familyName());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return run_offscreen_test<FontTest>(argc, argv);
+}
+
+#include "font_test.moc"
