@@ -52,12 +52,22 @@ lintian --pedantic --info --fail-on error,warning "$deb" 2>"$out_dir/lintian.err
 }
 
 field() { dpkg-deb -f "$deb" "$1"; }
+dpkg-deb -x "$deb" "$out_dir/contents"
 
 [ "$(field Package)" = velmoth ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer: $(field Maintainer)"
+# Left at its default, the Maintainer is a placeholder that cannot be mailed, and the README tells
+# packagers how to replace it.
+case $maintainer in
+*.invalid\>) grep -qF "\`$maintainer\`" "$source_dir/README.md" ||
+    fail "the README does not name the placeholder Maintainer $maintainer" ;;
+*) echo "Maintainer set by the packager: $maintainer" ;;
+esac
+zcat "$out_dir/contents/usr/share/doc/velmoth/changelog.gz" | grep -qF -- " -- $maintainer  " ||
+    fail "the changelog is not signed by $maintainer"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 # Each Depends entry, alternatives and all, without version constraints.
@@ -80,7 +90,6 @@ fi
 owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }' | sort -u)
 [ "$owners" = root/root ] || fail "files not owned by root: $owners"
 
-dpkg-deb -x "$deb" "$out_dir/contents"
 velmoth=$out_dir/contents/usr/games/velmoth
 
 # The menu starts the program by name: it has to be in the package's /usr/games, which is on

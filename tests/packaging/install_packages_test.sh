@@ -1,16 +1,18 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Usage: install_packages_test.sh SOURCE_DIR WORK_DIR
+# Usage: install_packages_test.sh SOURCE_DIR
 # tools/install-packages for a user who is neither root nor has sudo: quiet when nothing is
 # missing; otherwise one line naming the missing packages and the command for root, and a
-# failure. Run as root, the cases run as nobody; PATH leaves sudo out.
+# failure. Run as root, the cases run as nobody; PATH leaves sudo out. The script and its lists
+# are copied to /tmp, which nobody can reach wherever the source is.
 set -u
-install=$1/tools/install-packages
-work=$2
-rm -rf "$work"
-mkdir -p "$work/bin"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
 chmod 755 "$work" "$work/bin"
+install=$work/install-packages
+cp "$1/tools/install-packages" "$install"
 for tool in cat grep dpkg-query id dirname; do
     ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
