@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Thin wrapper around CMake; every target first installs missing Debian packages.
+# Thin wrapper around CMake; every target first installs the Debian packages it needs and misses
+# (the lists are in debian-packages/).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -8,31 +9,46 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := number_parser rules_sequence fast_fight
 
-.PHONY: all packages configure build test run package bench sanitize fuzz clean
+install_packages = ./tools/install-packages $(addprefix debian-packages/,$(1))
+# Our own builds treat warnings as errors; a plain cmake build, a packager's, does not.
+configure = cmake -S . -B $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
+.PHONY: all build test run package bench sanitize fuzz clean
 
 all: build
 
-packages:
-	@./tools/install-packages
-
-configure: packages
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
-
-build: configure
+build:
+	@$(call install_packages,build)
+	@$(call configure,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+run: build
+	@$(BUILD_DIR)/app/velmoth
+
+# Builds $(BUILD_DIR)/velmoth_<version>_<arch>.deb; its file times are those of the last commit.
+package: build
+	@$(call install_packages,package)
+	@cmake --build $(BUILD_DIR) --target package
+
+test:
+	@$(call install_packages,build package test)
+	@$(call configure,$(BUILD_DIR)) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: packages
-	@cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMOTH_SANITIZE=ON >/dev/null
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the checks of the
+# .deb and of the hardened binary belong to the optimised build only.
+sanitize:
+	@$(call install_packages,build package test)
+	@$(call configure,$(BUILD_DIR)-sanitize) -DCMAKE_BUILD_TYPE=Debug -DVELMOTH_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
-	@ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS) --label-exclude release
 
 # A short run of each fuzz target; new inputs go to the build tree, the seeds stay as committed.
-fuzz: packages
-	@cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVELMOTH_FUZZ=ON >/dev/null
+fuzz:
+	@$(call install_packages,build fuzz)
+	@$(call configure,$(BUILD_DIR)-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DVELMOTH_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS)
 	@for target in $(FUZZ_TARGETS); do \
 	    mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target && \
@@ -44,17 +60,11 @@ fuzz: packages
 	    grep -E 'stat::number_of_executed_units|Done' $(BUILD_DIR)-fuzz/$$target.log; \
 	done
 
-run: build
-	@$(BUILD_DIR)/app/velmoth
-
-# Builds $(BUILD_DIR)/velmoth_<version>_<arch>.deb.
-package: build
-	@cmake --build $(BUILD_DIR) --target package
-
 # Benchmarks are measured optimised, in a build directory of their own.
-bench: packages
-	@cmake -S . -B $(BUILD_DIR)-release -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+bench:
+	@$(call install_packages,build bench)
+	@$(call configure,$(BUILD_DIR)-release) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF -DVELMOTH_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench
 	@$(BUILD_DIR)-release/bench/fast_fight_bench
 

@@ -8,9 +8,45 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+struct QtOption {
+    const char* name;
+    bool takes_value;
+};
+
+// The options that QApplication, QGuiApplication and the xcb display plugin take out of the
+// arguments themselves (an X11 session manager restarts programs with -session). The game only
+// has to let them through.
+// clang-format off
+constexpr std::array qt_options{
+    QtOption{"platform",           true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme",      true},
+    QtOption{"plugin",             true},
+    QtOption{"display",            true},
+    QtOption{"session",            true},
+    QtOption{"style",              true},
+    QtOption{"stylesheet",         true},
+    QtOption{"reverse",            false},
+    QtOption{"qwindowgeometry",    true},
+    QtOption{"geometry",           true},
+    QtOption{"qwindowtitle",       true},
+    QtOption{"title",              true},
+    QtOption{"qwindowicon",        true},
+    QtOption{"icon",               true},
+    QtOption{"name",               true},
+    QtOption{"visual",             true},
+    QtOption{"nograb",             false},
+    QtOption{"dograb",             false},
+    QtOption{"widgetcount",        false},
+    QtOption{"qmljsdebugger",      true},
+};
+// clang-format on
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -20,19 +56,30 @@ void print(std::FILE* stream, const QString& text) {
 
 std::optional<int> handle_command_line(int argc, char* argv[]) {
     // Needs no display; it gives the usage line the program's name and is gone before the window.
-    const QCoreApplication arguments_only(argc, argv);
+    // It gets a copy of argv, as a QCoreApplication may take arguments out of the array it gets.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    const QCoreApplication arguments_only(argc, arguments.data());
 
     QCommandLineParser parser;
-    // Qt's own options are single-dash words (-platform); refuse them by their whole name.
+    // Qt's options are single-dash words (-platform): read them as such, not as letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Velmoth, a small battle game in one window. It takes no arguments."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Velmoth, a small battle game in one window. Besides the options below it takes only\n"
+        "Qt's own, such as -platform NAME, -display DISPLAY, -style STYLE and -session ID."));
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                          QStringLiteral("Show this help and quit."));
     const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
                                             QStringLiteral("Show the version and quit."));
     parser.addOption(help_option);
     parser.addOption(version_option);
+    for (const QtOption& qt_option : qt_options) {
+        QCommandLineOption option(QString::fromLatin1(qt_option.name));
+        if (qt_option.takes_value) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
     if (!parser.parse(QCoreApplication::arguments())) {
         print(stderr, parser.errorText() + QStringLiteral("\n\n") + parser.helpText());

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Answers --version and --help and refuses every other argument, all without a display: call it
-// before the QApplication exists, which aborts when there is none.
+// Answers --version and --help, lets Qt's own options through for QApplication and refuses every
+// other argument, all without a display: call it before the QApplication exists.
 // Returns the exit status when the program should stop, nothing when the game should start.
 std::optional<int> handle_command_line(int argc, char* argv[]);

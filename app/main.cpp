@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/application_start.h"
 #include "app/command_line.h"
 #include "window/game_font.h"
 #include "window/main_window.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     if (const auto exit_status = handle_command_line(argc, argv)) {
         return *exit_status;
     }
-    QApplication app(argc, argv);
+    const auto app = start_application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoth"));
     QApplication::setApplicationVersion(QStringLiteral(VELMOTH_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmoth"));

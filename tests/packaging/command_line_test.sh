@@ -2,17 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
 # Usage: command_line_test.sh VELMOTH VERSION
-# The options must be answered with no display at all, so every case runs without one.
+# Every case runs without a display. The options must be answered without one; a start that
+# needs one fails with one line; Qt's own options reach Qt, which the cases on the offscreen
+# platform show: the game starts and is still running when `timeout` stops it (status 124).
 set -u
 velmoth=$1
 version=$2
 out=$(mktemp)
 err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+# Qt warns on the offscreen platform without a runtime directory.
+runtime=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$runtime"' EXIT
 failures=0
 
 run_without_display() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velmoth" "$@" >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+        XDG_RUNTIME_DIR="$runtime" timeout 3 "$velmoth" "$@" >"$out" 2>"$err"
 }
 
 # Prints what is wrong with the stream in FILE: it must hold a line matching PATTERN, or be
@@ -45,21 +50,36 @@ expect() {
     fi
 }
 
+no_display="^velmoth: cannot open a display: could not connect to display"
 #      case               status  stdout                  stderr                            arguments
 expect version            0       "^Velmoth $version\$"   ""                                --version
 expect version_short      0       "^Velmoth $version\$"   ""                                -v
 expect help               0       "^Usage: .*velmoth"     ""                                --help
 expect help_short         0       "--version"             ""                                -h
+expect help_names_qt      0       "-platform NAME"        ""                                --help
+expect qt_option_version  0       "^Velmoth $version\$"   ""                                -style fusion --version
+expect qt_option_joined   0       "^Velmoth $version\$"   ""                                -style=fusion -v
 expect unknown_option     1       ""                      "^Unknown option 'fight'"         --fight
-expect qt_option          1       ""                      "^Unknown option 'platform'"      -platform offscreen
 expect argument           1       ""                      "^Unexpected argument 'save.txt'" save.txt
 expect usage_after_error  1       ""                      "^Usage: .*velmoth"               --fight
 expect version_and_more   1       ""                      "^Unexpected argument 'x'"        --version x
+expect qt_option_no_value 1       ""                      "^Missing value after '-style'"   -style
+expect no_display         1       ""                      "$no_display\$"
+expect display_option     1       ""                      "$no_display :99999\$"            -display :99999
+expect unknown_platform   1       ""                      "^velmoth: cannot open a display: .*\"nosuch\"" -platform nosuch
+expect style_reaches_qt   124     ""                      "invalid style override 'nosuch'" -platform offscreen -style nosuch
+expect session_restart    124     ""                      ""                                -platform offscreen -session 1f2e3d_4c5b -style fusion
 
-# Nothing but the one version line.
+# Nothing but the one version line, and a failed start says so in one line.
 run_without_display --version
 if [ "$(cat "$out")" != "Velmoth $version" ]; then
     echo "FAIL version_exact: got '$(cat "$out")'"
+    failures=$((failures + 1))
+fi
+run_without_display
+if [ "$(wc -l <"$err")" -ne 1 ]; then
+    echo "FAIL no_display_one_line: stderr has $(wc -l <"$err") lines:"
+    cat "$err"
     failures=$((failures + 1))
 fi
 

@@ -1,25 +1,18 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Usage: deb_package_test.sh BUILD_DIR OUT_DIR VERSION EXPECTED_FILES
-# Builds the .deb as `make package` does, but into OUT_DIR, and checks its control fields and
-# that it holds exactly the expected files (EXPECTED_FILES is in C sort order).
+# Usage: deb_package_test.sh BUILD_DIR OUT_DIR VERSION EXPECTED_FILES MAINTAINER SOURCE_DIR
+# Builds the .deb twice as `make package` does, but into OUT_DIR, and checks that the two are
+# byte-identical with the last commit's file times, that lintian finds no error or warning,
+# that the packaged binary is hardened, its control fields, and that it holds exactly the
+# expected files (EXPECTED_FILES is in C sort order).
 set -eu
 build_dir=$1
 out_dir=$2
 version=$3
 expected=$4
-
-rm -rf "$out_dir"
-cpack --config "$build_dir/CPackConfig.cmake" -B "$out_dir" >"$out_dir.log" 2>&1 || {
-    cat "$out_dir.log"
-    exit 1
-}
-deb=$out_dir/velmoth_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || {
-    echo "no $deb; cpack made: $(ls "$out_dir")"
-    exit 1
-}
+maintainer=$5
+source_dir=$6
 
 failures=0
 fail() {
@@ -27,22 +20,66 @@ fail() {
     failures=$((failures + 1))
 }
 
+rm -rf "$out_dir"
+mkdir -p "$out_dir"
+deb_name=velmoth_${version}_$(dpkg --print-architecture).deb
+for packaging in first second; do
+    cpack --config "$build_dir/CPackConfig.cmake" -B "$out_dir/$packaging" \
+        >"$out_dir/$packaging.log" 2>&1 || {
+        cat "$out_dir/$packaging.log"
+        exit 1
+    }
+    [ -f "$out_dir/$packaging/$deb_name" ] || {
+        echo "no $deb_name; cpack made: $(ls "$out_dir/$packaging")"
+        exit 1
+    }
+done
+deb=$out_dir/first/$deb_name
+
+# Reproducible: each packaging installs the files afresh, so only fixed file times make the two
+# equal, and those are the time of the last commit.
+cmp "$deb" "$out_dir/second/$deb_name" || fail "two packagings of one build differ"
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+commit_time=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ print $4, $5 }' |
+    sort -u)
+[ "$times" = "$commit_time" ] || fail "file times are not the last commit's ($commit_time): $times"
+
+# lintian exits 0 on info tags; they are explained in the README.
+lintian --pedantic --info --fail-on error,warning "$deb" 2>"$out_dir/lintian.err" || {
+    cat "$out_dir/lintian.err"
+    fail "lintian found errors or warnings"
+}
+
 field() { dpkg-deb -f "$deb" "$1"; }
+dpkg-deb -x "$deb" "$out_dir/contents"
 
 [ "$(field Package)" = velmoth ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-[ "$(field Recommends)" = fonts-noto-cjk ] || fail "Recommends: $(field Recommends)"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer: $(field Maintainer)"
+# Left at its default, the Maintainer is a placeholder that cannot be mailed, and the README tells
+# packagers how to replace it.
+case $maintainer in
+*.invalid\>) grep -qF "\`$maintainer\`" "$source_dir/README.md" ||
+    fail "the README does not name the placeholder Maintainer $maintainer" ;;
+*) echo "Maintainer set by the packager: $maintainer" ;;
+esac
+zcat "$out_dir/contents/usr/share/doc/velmoth/changelog.gz" | grep -qF -- " -- $maintainer  " ||
+    fail "the changelog is not signed by $maintainer"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
-# Each Depends entry is one package name, maybe with a version constraint.
-depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-# Computed from the binary: the C and C++ runtimes and the Qt libraries it links.
-for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-qpa-plugins; do
-    echo "$depends" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
+# Each Depends entry, alternatives and all, without version constraints.
+depends=$(field Depends | tr ',' '\n' | sed 's/([^)]*)//g; s/  */ /g; s/^ //; s/ $//')
+# The font is one of the alternatives; the rest is computed from the binary: the C and C++
+# runtimes and the Qt libraries it links, the one that holds the xcb display plugin among them.
+for entry in "fonts-noto-cjk | fonts-japanese-gothic" libc6 libstdc++6 libqt6core6 libqt6gui6 \
+    libqt6widgets6; do
+    echo "$depends" | grep -qxF "$entry" || fail "Depends lacks $entry: $(field Depends)"
 done
-# The test framework belongs to the tests, never to what players install.
-echo "$depends" | grep -q '^libqt6test' && fail "Depends has Qt Test: $(field Depends)"
+# The test framework belongs to the tests, the VNC and TUIO plugins to nobody here.
+echo "$depends" | grep -qE '^(libqt6test|qt6-qpa-plugins)' && fail "Depends: $(field Depends)"
 
 # dpkg-deb -c lists tar entries: mode, owner, size, date, time, then the path.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort)
@@ -53,12 +90,31 @@ fi
 owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }' | sort -u)
 [ "$owners" = root/root ] || fail "files not owned by root: $owners"
 
-# The packaged program, stripped as it is, still answers; and it searches no library path of
-# its own, which a program in /usr/bin must not.
-dpkg-deb -x "$deb" "$out_dir/contents"
-velmoth=$out_dir/contents/usr/bin/velmoth
+velmoth=$out_dir/contents/usr/games/velmoth
+
+# The menu starts the program by name: it has to be in the package's /usr/games, which is on
+# the PATH Debian gives its users.
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$out_dir/contents/usr/share/applications/io.github.velmoth.desktop")
+[ -x "$out_dir/contents/usr/games/$program" ] || fail "the desktop entry starts '$program', not in /usr/games"
+grep -q '^ENV_PATH.*:/usr/games' /etc/login.defs || fail "/usr/games is not on Debian's user PATH"
+
+# The packaged program, stripped as it is, still answers.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$velmoth" --version) || fail "packaged --version failed"
 [ "$answer" = "Velmoth $version" ] || fail "packaged --version: $answer"
 readelf -d "$velmoth" | grep -E 'RPATH|RUNPATH' && fail "packaged velmoth has a library search path"
+readelf -S "$velmoth" | grep -qF '.comment' && fail "packaged velmoth keeps its .comment section"
+
+# Hardened as Debian 12 builds its packages (stack clash and control-flow protection came into
+# Debian's flags later, so hardening-check's own exit status is not the measure).
+hardening-check --verbose "$velmoth" >"$out_dir/hardening.txt" || true
+cat "$out_dir/hardening.txt"
+for check in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    grep -q "^ $check: yes" "$out_dir/hardening.txt" || fail "hardening-check: $check"
+done
+# hardening-check sees one fortified call; every compilation has to be fortified.
+commands=$(grep -c '"command":' "$build_dir/compile_commands.json")
+fortified=$(grep -c '"command":.* -D_FORTIFY_SOURCE=2 ' "$build_dir/compile_commands.json" || true)
+[ "$fortified" -eq "$commands" ] || fail "only $fortified of $commands compilations fortified"
 
 [ "$failures" -eq 0 ]

@@ -24,7 +24,7 @@ for size in 48 128 256; do
     fi
 done
 
-release="<release version=\"$version\" date=\"2005-09-03\"/>"
+release="<release version=\"$version\" date=\"2005-09-03\">"
 if ! grep -qF "$release" "$root/usr/share/metainfo/io.github.velmoth.metainfo.xml"; then
     echo "the metainfo lacks $release"
     exit 1

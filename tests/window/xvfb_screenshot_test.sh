@@ -19,7 +19,7 @@ fail() {
 
 for tool in Xvfb xdotool import identify compare; do
     command -v "$tool" >/dev/null ||
-        fail "$tool is missing; run tools/install-packages (debian-packages lists it)"
+        fail "$tool is missing; make test installs it (debian-packages/test lists it)"
 done
 [ -x "$velmoth" ] || fail "$velmoth is not an executable"
 

@@ -1,0 +1,15 @@
+# SPDX-FileCopyrightText: 2026 Velmoth developers
+# SPDX-License-Identifier: MIT
+# The flags of Debian 12's dpkg-buildflags with hardening=+all, written once here so that every
+# build gets them, packaged or not: a position-independent executable, a strong stack protector,
+# fortified libc calls, read-only relocations bound at start-up. Source paths are written
+# relative, as dpkg's reproducible builds write them.
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security
+                    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+# _FORTIFY_SOURCE only works with optimisation and warns without it.
+add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+add_link_options(LINKER:-z,relro LINKER:-z,now)
