@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include <QApplication>
-#include <QIcon>
 
 #include "app/application_start.h"
 #include "app/command_line.h"
 #include "window/game_font.h"
+#include "window/game_icon.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("velmoth"));
     QApplication::setApplicationVersion(QStringLiteral(VELMOTH_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmoth"));
-    // The installed hicolor icon; X11 shows no window icon unless the window asks for one.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.velmoth")));
+    // X11 shows no window icon unless the window asks for one.
+    QApplication::setWindowIcon(velmoth::game_icon());
     QApplication::setFont(velmoth::game_font());
 
     velmoth::MainWindow window;

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "offscreen_test_main.h"
+#include "window/game_icon.h"
 #include "window/main_window.h"
 
 namespace {
@@ -351,6 +352,15 @@ class LayoutTest : public QObject {
         QVERIFY(theme.color(QPalette::Base) != theme.color(QPalette::Window));
         QApplication::setPalette(before);
         QCoreApplication::processEvents();
+    }
+
+    void the_icon_is_built_in_where_no_theme_has_it() {
+        const QStringList theme_paths = QIcon::themeSearchPaths();
+        QIcon::setThemeSearchPaths({});
+        const QIcon icon = velmoth::game_icon();
+        QIcon::setThemeSearchPaths(theme_paths);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+        QVERIFY(!icon.pixmap(48).toImage().isNull());
     }
 
     void screen_readers_hear_what_each_control_does_data() {
