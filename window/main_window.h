@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace velmoth {
 
+class LongLineBox;
 struct ClickRow;
 struct ControlRow;
 
@@ -33,7 +34,8 @@ class MainWindow : public QWidget {
     void show_changed_fields();
 
     GameFields fields_;
-    std::array<QLineEdit*, field_count> boxes_{};
+    std::array<QLineEdit*, field_count> boxes_{};  // all but main's
+    LongLineBox* main_box_ = nullptr;
 };
 
 }  // namespace velmoth
