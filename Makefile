@@ -55,8 +55,9 @@ package: build
 bench: packages
 	@cmake -S . -B $(BUILD_DIR)-release -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
-	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench
+	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench flee_click_bench
 	@$(BUILD_DIR)-release/bench/fast_fight_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/flee_click_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-release $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

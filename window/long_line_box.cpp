@@ -249,8 +249,10 @@ void LongLineBox::paintEvent(QPaintEvent*) {
     init_style_option(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
+    // As QLineEdit, the text may run into the margins, up to the contents' edges.
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
     const QRect area = line_rect();
-    painter.setClipRect(area.adjusted(-horizontal_margin, 0, horizontal_margin, 0));
     const QTextLayout& shown = view();
     QList<QTextLayout::FormatRange> selections;
     const int selected_from = std::max(selection_start(), first_);
@@ -266,7 +268,7 @@ void LongLineBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     // The baseline sits a font ascent below the top, whichever fonts the stretch in view uses.
     const qreal ascent_shift = shown.lineAt(0).ascent() - fontMetrics().ascent();
-    shown.draw(&painter, QPointF(area.left(), area.top() - ascent_shift), selections, area);
+    shown.draw(&painter, QPointF(area.left(), area.top() - ascent_shift), selections, contents);
 }
 
 void LongLineBox::keyPressEvent(QKeyEvent* event) {
