@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <utility>
 
 #include "window/long_line_box_accessible.h"
 
@@ -57,11 +57,7 @@ void LongLineBox::set_text(const QString& text) {
 }
 
 void LongLineBox::set_cursor_position(int position) {
-    move_cursor_from(position, position);
-}
-
-void LongLineBox::set_selection(int anchor, int position) {
-    move_cursor_from(anchor, position);
+    set_selection(position, position);
 }
 
 QString LongLineBox::selected_text() const {
@@ -99,10 +95,10 @@ int LongLineBox::previous_word(int position) const {
 }
 
 void LongLineBox::move_cursor(int position, bool keep_anchor) {
-    move_cursor_from(keep_anchor ? anchor_ : position, position);
+    set_selection(keep_anchor ? anchor_ : position, position);
 }
 
-void LongLineBox::move_cursor_from(int anchor, int position) {
+void LongLineBox::set_selection(int anchor, int position) {
     Q_ASSERT(0 <= anchor && anchor <= length() && 0 <= position && position <= length());
     const bool selection_changed = std::minmax(anchor, position) != std::minmax(anchor_, cursor_) &&
                                    (anchor != position || anchor_ != cursor_);
@@ -122,11 +118,10 @@ void LongLineBox::move_cursor_from(int anchor, int position) {
     }
 }
 
-void LongLineBox::copy_to(int clipboard_mode) const {
-    const auto mode = static_cast<QClipboard::Mode>(clipboard_mode);
-    if (anchor_ != cursor_ &&
-        (mode != QClipboard::Selection || QGuiApplication::clipboard()->supportsSelection()))
-        QGuiApplication::clipboard()->setText(selected_text(), mode);
+void LongLineBox::copy_to(QClipboard::Mode mode) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (anchor_ != cursor_ && (mode != QClipboard::Selection || clipboard->supportsSelection()))
+        clipboard->setText(selected_text(), mode);
 }
 
 void LongLineBox::scroll_to(int position) {
@@ -154,7 +149,7 @@ void LongLineBox::scroll_to(int position) {
     const QTextLine line = stretch.lineAt(0);
     const qreal end_x = line.cursorToX(position - start);
     int first = 0;
-    while (end_x - line.cursorToX(first) > width)
+    while (first < position - start && end_x - line.cursorToX(first) > width)
         first = stretch.nextCursorPosition(first);
     first_ = start + first;
     drop_view();
@@ -342,7 +337,7 @@ void LongLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (position >= length())
         return;
     const int start = boundary_from(position + 1, QTextBoundaryFinder::Word, false);
-    move_cursor_from(start, boundary_from(start, QTextBoundaryFinder::Word, true));
+    set_selection(start, boundary_from(start, QTextBoundaryFinder::Word, true));
     copy_to(QClipboard::Selection);
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QClipboard>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QWidget>
@@ -75,9 +76,8 @@ class LongLineBox : public QWidget {
     int previous_word(int position) const;
 
     void move_cursor(int position, bool keep_anchor);
-    void select_all() { move_cursor_from(0, length()); }
-    void move_cursor_from(int anchor, int position);
-    void copy_to(int clipboard_mode) const;
+    void select_all() { set_selection(0, length()); }
+    void copy_to(QClipboard::Mode mode) const;
 
     void init_style_option(QStyleOptionFrame* option) const;
     QRect line_rect() const;

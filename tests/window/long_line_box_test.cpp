@@ -86,6 +86,8 @@ class LongLineBoxTest : public QObject {
             << QStringLiteral("a\U0001F600b") << "Right, Right" << 3 << 3 << 3;
         QTest::newRow("Right steps over a combining mark")
             << QStringLiteral("e\u0301x") << "Right" << 2 << 2 << 2;
+        QTest::newRow("End in an empty box stays put")
+            << QString() << "End, Shift+Left" << 0 << 0 << 0;
         QTest::newRow("typing changes nothing") << title << "V, Backspace, Del" << 0 << 0 << 0;
     }
     void keys_move_and_select() {
