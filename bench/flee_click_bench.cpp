@@ -40,7 +40,7 @@ GameFields game_with_main_of(std::size_t length) {
 
 // One click on "逃げる" and everything the window does until the new text is on screen: the rule,
 // the box taking the text, its layout and its paint. Each click adds 16 characters, so over
-// the fixed iterations `main` grows by at most 16 * 40 = 640 characters.
+// the warm-up click and the 40 measured ones `main` grows by 656 characters.
 void BM_FleeClick(benchmark::State& state) {
     MainWindow window(game_with_main_of(static_cast<std::size_t>(state.range(0))));
     window.show();
