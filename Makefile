@@ -65,8 +65,9 @@ bench:
 	@$(call install_packages,build bench)
 	@$(call configure,$(BUILD_DIR)-release) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF -DVELMOTH_BENCHMARKS=ON >/dev/null
-	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench
+	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench flee_click_bench
 	@$(BUILD_DIR)-release/bench/fast_fight_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/flee_click_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-release $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

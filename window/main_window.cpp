@@ -17,6 +17,7 @@
 #include "window/click_table.h"
 #include "window/error_report.h"
 #include "window/layout_table.h"
+#include "window/long_line_box.h"
 #include "window/push_button.h"
 #include "window/value_box.h"
 
@@ -87,12 +88,15 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
                 [this, &click] { run_click(click); });
     }
     show_changed_fields();
-    boxes_[index_of(Field::main)]->setFocus();
+    main_box_->setFocus();
 }
 
 QWidget* MainWindow::create_control(const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::text_box: {
+            // However many refusals it holds, main lays out only what is in view.
+            if (field_named(row.name) == Field::main)
+                return main_box_ = new LongLineBox(this);
             auto* box = new ValueBox(this);
             // QLineEdit cuts texts at 32767 characters unless told otherwise; a field's text
             // reaches its box whole, however many refusals or pasted digits it holds.
@@ -140,8 +144,12 @@ void MainWindow::run_click(const ClickRow& click) {
 void MainWindow::show_changed_fields() {
     for (std::size_t i = 0; i < field_count; ++i) {
         const QString text = QString::fromStdString(fields_.text(static_cast<Field>(i)));
-        if (boxes_[i]->text() != text)
+        if (i == index_of(Field::main)) {
+            if (main_box_->text() != text)
+                main_box_->set_text(text);
+        } else if (boxes_[i]->text() != text) {
             boxes_[i]->show_text(text);
+        }
     }
 }
 

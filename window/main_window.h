@@ -10,6 +10,7 @@
 
 namespace velmoth {
 
+class LongLineBox;
 struct ClickRow;
 struct ControlRow;
 class ValueBox;
@@ -32,7 +33,8 @@ class MainWindow : public QWidget {
     void show_changed_fields();
 
     GameFields fields_;
-    std::array<ValueBox*, field_count> boxes_{};
+    std::array<ValueBox*, field_count> boxes_{};  // all but main's
+    LongLineBox* main_box_ = nullptr;
 };
 
 }  // namespace velmoth

@@ -7,16 +7,15 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextDocument>
 #include <algorithm>
+
+#include "window/box_look.h"
 
 namespace velmoth {
 namespace {
 
 // Below half width digits run together.
 constexpr int narrowest_stretch = 50;
-// A tooltip shows at most this many characters of a text, then an ellipsis.
-constexpr qsizetype tooltip_length = 200;
 // QLineEdit keeps this many pixels free on either side of its text.
 constexpr int line_edit_margin = 2;
 
@@ -26,7 +25,7 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, [this] {
         fit_text();
-        show_tooltip();
+        setToolTip(tooltip_for(text()));
     });
 }
 
@@ -66,39 +65,12 @@ void ValueBox::fit_text() {
         setFont(font);
 }
 
-void ValueBox::show_tooltip() {
-    QString tip = text().left(tooltip_length);
-    if (tip.size() < text().size())
-        tip += QStringLiteral("…");
-    // A tooltip that looks like markup is drawn as markup; a typed "<b>" must show as typed.
-    if (Qt::mightBeRichText(tip))
-        tip = Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap);
-    setToolTip(tip);
-}
-
 void ValueBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange)
-        match_read_only_look();
-}
-
-// The platform draws a text box on its base colour; a read-only one takes the window's
-// colour instead, in every colour group, and follows the palette when the theme changes.
-void ValueBox::match_read_only_look() {
-    if (!isReadOnly())
-        return;
-    // Only the base colour is set; every other role still comes from the window.
-    QPalette base_only;
-    base_only.setResolveMask(0);
-    bool changed = false;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor window = palette().color(group, QPalette::Window);
-        changed = changed || palette().color(group, QPalette::Base) != window;
-        base_only.setColor(group, QPalette::Base, window);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) &&
+        isReadOnly()) {
+        follow_read_only_look(*this);
     }
-    // Setting the palette sends another PaletteChange, which then finds nothing to change.
-    if (changed)
-        setPalette(base_only);
 }
 
 }  // namespace velmoth

@@ -28,8 +28,6 @@ class ValueBox : public QLineEdit {
 
   private:
     void fit_text();
-    void show_tooltip();
-    void match_read_only_look();
 };
 
 }  // namespace velmoth

@@ -15,6 +15,7 @@
 
 #include "offscreen_test_main.h"
 #include "window/game_icon.h"
+#include "window/long_line_box.h"
 #include "window/main_window.h"
 
 namespace {
@@ -87,24 +88,26 @@ constexpr std::array<Control, 42> controls{{
 }};
 // clang-format on
 
+// Text boxes are QLineEdits but for main, which has the same properties.
+bool is_text_box(QWidget* control) {
+    return qobject_cast<QLineEdit*>(control) || qobject_cast<velmoth::LongLineBox*>(control);
+}
+
 QString text_of(QWidget* control) {
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        return box->text();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    return qobject_cast<QPushButton*>(control)->text();
+    return control->property("text").toString();
 }
 
 // The part of a control in which its text is drawn without being cut.
 QRect text_area(QWidget* control) {
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    if (is_text_box(control)) {
         QStyleOptionFrame option;
-        option.initFrom(box);
-        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        option.initFrom(control);
+        option.lineWidth =
+            control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, control);
         const QRect contents =
-            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-        // QLineEdit keeps two pixels free on either side of its text.
-        return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+            control->style()->subElementRect(QStyle::SE_LineEditContents, &option, control);
+        // Both kinds keep two pixels free on either side of their text, and no text margins.
+        return contents.adjusted(2, 0, -2, 0);
     }
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
@@ -146,7 +149,7 @@ class LayoutTest : public QObject {
         QVERIFY(window.findChild<QMenuBar*>() == nullptr);
         int count = 0;
         for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<QLineEdit*>(child) || qobject_cast<QLabel*>(child) ||
+            if (is_text_box(child) || qobject_cast<QLabel*>(child) ||
                 qobject_cast<QPushButton*>(child)) {
                 ++count;
             }
@@ -165,16 +168,14 @@ class LayoutTest : public QObject {
         QCOMPARE(text_of(widget), QString::fromUtf8(expected.text));
 
         switch (expected.kind) {
-            case box: {
-                auto* line = qobject_cast<QLineEdit*>(widget);
-                QVERIFY(line != nullptr);
-                QCOMPARE(line->isReadOnly(), expected.editing != editable);
-                QCOMPARE(line->isVisible(), expected.editing != hidden);
-                QCOMPARE(line->focusPolicy(),
+            case box:
+                QVERIFY(is_text_box(widget));
+                QCOMPARE(widget->property("readOnly").toBool(), expected.editing != editable);
+                QCOMPARE(widget->isVisible(), expected.editing != hidden);
+                QCOMPARE(widget->focusPolicy(),
                          expected.editing == hidden ? Qt::NoFocus : Qt::StrongFocus);
-                QCOMPARE(line->cursorPosition(), 0);
+                QCOMPARE(widget->property("cursorPosition").toInt(), 0);
                 break;
-            }
             case label:
                 QVERIFY(qobject_cast<QLabel*>(widget) != nullptr);
                 QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
@@ -192,7 +193,7 @@ class LayoutTest : public QObject {
     }
 
     void main_shows_its_line_at_the_top_left() {
-        QCOMPARE(qobject_cast<QLineEdit*>(control("main"))->alignment(),
+        QCOMPARE(control("main")->property("alignment").value<Qt::Alignment>(),
                  Qt::AlignLeft | Qt::AlignTop);
     }
 
@@ -217,16 +218,15 @@ class LayoutTest : public QObject {
         for (const Control& row : controls) {
             if (row.kind != box || row.editing != read_only)
                 continue;
-            auto* line = qobject_cast<QLineEdit*>(control(row.name));
+            QWidget* line = control(row.name);
             line->setFocus();
             QTest::keyClicks(line, "98");
             QTest::keyClick(line, Qt::Key_Backspace);
-            QCOMPARE(line->text(), QString::fromUtf8(row.text));
+            QCOMPARE(text_of(line), QString::fromUtf8(row.text));
             QTest::keyClick(line, Qt::Key_Home);
             QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
-            QCOMPARE(line->selectedText(), QString::fromUtf8(row.text));
-            line->deselect();
-            line->setCursorPosition(0);
+            QCOMPARE(line->property("selectedText").toString(), QString::fromUtf8(row.text));
+            line->setProperty("cursorPosition", 0);  // and selects nothing
         }
         control("main")->setFocus();
     }

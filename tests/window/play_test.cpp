@@ -59,18 +59,21 @@ class PlayTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    QLineEdit* box(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    // Any box: main is not a QLineEdit, but reads as one through its properties.
+    QWidget* box(const QString& name) { return window->findChild<QWidget*>(name); }
+    QString text_in(const QString& name) { return box(name)->property("text").toString(); }
+    QLineEdit* line_edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
 
     FieldTexts shown() {
         FieldTexts texts = texts_of(velmoth::GameFields{});
         for (auto it = texts.begin(); it != texts.end(); ++it)
-            it.value() = box(it.key())->text();
+            it.value() = text_in(it.key());
         return texts;
     }
 
     void type_level(const QString& level) {
-        box("battle_s")->clear();
-        QTest::keyClicks(box("battle_s"), level);
+        line_edit("battle_s")->clear();
+        QTest::keyClicks(line_edit("battle_s"), level);
     }
 
     struct Report {
@@ -267,7 +270,7 @@ class PlayTest : public QObject {
         QCOMPARE(shown(), left_by_the_rule);
 
         QCOMPARE(click("nigeru").message, QString());
-        QCOMPARE(box("main")->text(), left_by_the_rule["main"] + refusal);
+        QCOMPARE(text_in("main"), left_by_the_rule["main"] + refusal);
     }
 
     void a_report_quotes_only_the_beginning_of_a_long_value() {
@@ -299,8 +302,8 @@ class PlayTest : public QObject {
         type_level("1");
         QCOMPARE(click("battle_s_ok").message, QString());
         QCOMPARE(click("kougeki").message, QString());
-        QCOMPARE(box("win")->text(), QStringLiteral("1"));
-        QCOMPARE(box("sw")->text(), QStringLiteral("0"));
+        QCOMPARE(text_in("win"), QStringLiteral("1"));
+        QCOMPARE(text_in("sw"), QStringLiteral("0"));
     }
 
     void a_long_text_shows_its_beginning_data() {
@@ -319,9 +322,9 @@ class PlayTest : public QObject {
         type_level(level);
         for (const QString& name : clicks)
             click(name);
-        QLineEdit* line = box(field);
-        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > line->width());
-        QCOMPARE(line->cursorPosition(), 0);
+        QWidget* line = box(field);
+        QVERIFY(line->fontMetrics().horizontalAdvance(text_in(field)) > line->width());
+        QCOMPARE(line->property("cursorPosition").toInt(), 0);
         const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY(cursor.left() < line->fontMetrics().averageCharWidth());
     }
@@ -370,36 +373,37 @@ class PlayTest : public QObject {
         type_level(level);
         for (const QString& name : clicks)
             QCOMPARE(click(name).message, QString());
-        auto* value = window->findChild<velmoth::ValueBox*>(field);
+        QWidget* value = box(field);
         const int stretch = value->font().stretch();
-        const int width = value->fontMetrics().horizontalAdvance(value->text());
         if (condensed) {
+            auto* fitted = qobject_cast<velmoth::ValueBox*>(value);
+            const int width = fitted->fontMetrics().horizontalAdvance(fitted->text());
             QVERIFY2(stretch >= 50 && stretch < 100, qPrintable(QString::number(stretch)));
-            QVERIFY2(width <= value->text_room(),
-                     qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(value->text_room())));
+            QVERIFY2(width <= fitted->text_room(),
+                     qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(fitted->text_room())));
         } else {
             QVERIFY(stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
         }
         QCOMPARE(value->toolTip(), tooltip);
         if (field != "battle_s")
-            QCOMPARE(value->cursorPosition(), 0);
+            QCOMPARE(value->property("cursorPosition").toInt(), 0);
     }
 
     void texts_beyond_a_line_edits_default_limit_stay_whole() {
         const QString long_title(40000, QChar('v'));
         open({{"main", long_title}});
         click("nigeru");
-        QCOMPARE(box("main")->text(), long_title + refusal);
+        QCOMPARE(text_in("main"), long_title + refusal);
 
         // A pasted level of 100000 digits is 1 only when none of its leading zeros is lost.
-        box("battle_s")->setText(QString(99999, QChar('0')) + "1");
+        line_edit("battle_s")->setText(QString(99999, QChar('0')) + "1");
         click("battle_s_ok");
-        QCOMPARE(box("m_hp")->text(), QStringLiteral("20"));
+        QCOMPARE(text_in("m_hp"), QStringLiteral("20"));
     }
 
     void a_full_width_level_from_an_input_method_sets_up_its_opponent() {
         open();
-        QLineEdit* level = box("battle_s");
+        QLineEdit* level = line_edit("battle_s");
         level->setFocus();
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("１０"));

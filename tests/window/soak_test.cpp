@@ -136,7 +136,9 @@ class SoakTest : public QObject {
             for (std::size_t f = 0; f < velmoth::field_count; ++f) {
                 const auto field = static_cast<Field>(f);
                 const QString name = QString::fromUtf8(velmoth::field_name(field).data());
-                const std::string shown = window.findChild<QLineEdit*>(name)->text().toStdString();
+                // main is not a QLineEdit; every box has its text as a property.
+                const std::string shown =
+                    window.findChild<QWidget*>(name)->property("text").toString().toStdString();
                 QVERIFY2(shown == expected.text(field), qPrintable(where + ": " + name + " shows " +
                                                                    QString::fromStdString(shown)));
                 if (field != Field::main && field != Field::battle_s)

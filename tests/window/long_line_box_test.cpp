@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+#include "offscreen_test_main.h"
+#include "rules/rules.h"
+#include "window/long_line_box.h"
+#include "window/value_box.h"
+#include "window/main_window.h"
+
+namespace {
+
+const QString title = QStringLiteral("Velmoth ver1.00");
+const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
+
+QString title_and_refusals(int count) {
+    return title + refusal.repeated(count);
+}
+
+// main as the window sizes it: 137 by 65 pixels.
+constexpr QSize main_size(137, 65);
+
+velmoth::GameFields game_with_main(const QString& text) {
+    velmoth::GameFields fields;
+    fields.set_text(velmoth::Field::main, text.toStdString());
+    return fields;
+}
+
+}  // namespace
+
+class LongLineBoxTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<velmoth::LongLineBox> box;
+
+    void open(const QString& text) {
+        box = std::make_unique<velmoth::LongLineBox>();
+        box->resize(main_size);
+        box->set_text(text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->activateWindow();
+        box->setFocus();
+    }
+
+    QRect cursor_rect() const { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+
+  private slots:
+    void cleanup() { box.reset(); }
+
+    void keys_move_and_select_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");  // as QKeySequence reads them, up to four
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected_from");
+        QTest::addColumn<int>("selected_to");
+        const QString long_text = title_and_refusals(100);
+        const int end = static_cast<int>(long_text.size());
+
+        QTest::newRow("Right steps a character")
+            << long_text << "Right, Right, Right" << 3 << 3 << 3;
+        QTest::newRow("End goes past the last refusal") << long_text << "End" << end << end << end;
+        QTest::newRow("Home comes back from the end") << long_text << "End, Home" << 0 << 0 << 0;
+        QTest::newRow("Left from the end steps back")
+            << long_text << "End, Left" << end - 1 << end - 1 << end - 1;
+        QTest::newRow("Shift+End selects to the end")
+            << long_text << "Right, Shift+End" << end << 1 << end;
+        QTest::newRow("Shift+Home selects back to the start")
+            << long_text << "End, Shift+Home" << 0 << 0 << end;
+        QTest::newRow("Ctrl+A selects all") << long_text << "Ctrl+A" << end << 0 << end;
+        QTest::newRow("Left ends a selection at its start")
+            << long_text << "Right, Shift+Right, Shift+Right, Left" << 1 << 1 << 1;
+        QTest::newRow("Right ends a selection at its end")
+            << long_text << "Shift+Right, Shift+Right, Right" << 2 << 2 << 2;
+        QTest::newRow("Ctrl+Right goes to the next word") << title << "Ctrl+Right" << 8 << 8 << 8;
+        QTest::newRow("Ctrl+Left goes back a word") << title << "End, Ctrl+Left" << 8 << 8 << 8;
+        QTest::newRow("Ctrl+Shift+Right selects a word")
+            << title << "Ctrl+Shift+Right" << 8 << 0 << 8;
+        QTest::newRow("Right steps over both halves of a surrogate pair")
+            << QStringLiteral("a\U0001F600b") << "Right, Right" << 3 << 3 << 3;
+        QTest::newRow("Right steps over a combining mark")
+            << QStringLiteral("e\u0301x") << "Right" << 2 << 2 << 2;
+        QTest::newRow("End in an empty box stays put")
+            << QString() << "End, Shift+Left" << 0 << 0 << 0;
+        QTest::newRow("typing changes nothing") << title << "V, Backspace, Del" << 0 << 0 << 0;
+    }
+    void keys_move_and_select() {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(int, cursor);
+        QFETCH(int, selected_from);
+        QFETCH(int, selected_to);
+        open(text);
+        QTest::keySequence(box.get(), QKeySequence(keys));
+
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->cursor_position(), cursor);
+        QCOMPARE(box->selection_start(), selected_from);
+        QCOMPARE(box->selection_end(), selected_to);
+        QCOMPARE(box->selected_text(), text.mid(selected_from, selected_to - selected_from));
+        // Wherever the cursor went, the view went with it.
+        QVERIFY2(
+            box->contentsRect().contains(cursor_rect()),
+            qPrintable(
+                QStringLiteral("cursor at %1,%2").arg(cursor_rect().x()).arg(cursor_rect().y())));
+        if (cursor < box->first_visible())
+            QFAIL("the cursor is left of the view");
+    }
+
+    void copy_puts_the_whole_text_on_the_clipboard() {
+        const QString text = title_and_refusals(6250);
+        open(text);
+        QTest::keySequence(box.get(), QKeySequence::SelectAll);
+        QTest::keySequence(box.get(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    void dragging_the_mouse_selects() {
+        open(title);
+        const int y = cursor_rect().center().y();
+        QTest::mousePress(box.get(), Qt::LeftButton, {}, QPoint(3, y));
+        QTest::mouseMove(box.get(), QPoint(main_size.width() - 3, y));
+        QTest::mouseRelease(box.get(), Qt::LeftButton, {}, QPoint(main_size.width() - 3, y));
+        QCOMPARE(box->selection_start(), 0);
+        QVERIFY(box->selection_end() > 5);
+        QCOMPARE(box->selected_text(), title.left(box->selection_end()));
+    }
+
+    void a_new_text_shows_its_beginning() {
+        open(title_and_refusals(100));
+        QTest::keyClick(box.get(), Qt::Key_End);
+        QVERIFY(box->first_visible() > 0);
+        box->set_text(title_and_refusals(101));
+        QCOMPARE(box->first_visible(), 0);
+        QCOMPARE(box->cursor_position(), 0);
+        QCOMPARE(box->selected_text(), QString());
+    }
+
+    // The box stands in for a read-only box of the game aligned top left, a QLineEdit, and
+    // must look like one. (Scrolled, it begins at a whole character where QLineEdit may cut
+    // one.)
+    void draws_as_a_read_only_line_edit_data() {
+        QTest::addColumn<int>("selected_to");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("nothing selected") << 0 << 0;
+        QTest::newRow("the title selected") << 15 << 15;
+        QTest::newRow("cursor inside the view") << 0 << 5;
+    }
+    void draws_as_a_read_only_line_edit() {
+        QFETCH(int, selected_to);
+        QFETCH(int, cursor);
+        const QString text = title_and_refusals(100);
+        open(text);
+        box->clearFocus();  // which also ends a selection
+        box->set_selection(selected_to > 0 ? 0 : cursor, cursor);
+        velmoth::ValueBox line_edit(nullptr);
+        line_edit.setMaxLength(std::numeric_limits<int>::max());
+        line_edit.setReadOnly(true);
+        line_edit.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        line_edit.resize(main_size);
+        line_edit.setText(text);
+        line_edit.setCursorPosition(cursor);
+        if (selected_to > 0)
+            line_edit.setSelection(0, selected_to);
+        QCOMPARE(box->grab().toImage(), line_edit.grab().toImage());
+    }
+
+    void a_screen_reader_reads_a_long_main_whole() {
+        const QString text = title_and_refusals(6250);
+        velmoth::MainWindow window(game_with_main(text));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* main = window.findChild<velmoth::LongLineBox*>("main");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(main);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QVERIFY(accessible->state().readOnly);
+        QVERIFY(accessible->state().focusable);
+        QVERIFY(!accessible->state().editable);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("メッセージ"));
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+
+        QAccessibleTextInterface* reader = accessible->textInterface();
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->characterCount(), text.size());
+        QCOMPARE(reader->text(0, reader->characterCount()), text);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(reader->textAtOffset(100000, QAccessible::CharBoundary, &start, &end),
+                 text.mid(100000, 1));
+
+        // Reading moves the box, and the box's cursor is what the reader hears.
+        reader->setSelection(0, 99990, 100000);
+        QCOMPARE(main->selected_text(), text.mid(99990, 10));
+        QCOMPARE(reader->selectionCount(), 1);
+        reader->selection(0, &start, &end);
+        QCOMPARE(QPoint(start, end), QPoint(99990, 100000));
+        QVERIFY(!reader->characterRect(99995).isEmpty());
+        QCOMPARE(reader->offsetAtPoint(reader->characterRect(99995).center()), 99995);
+        reader->removeSelection(0);
+        QCOMPARE(reader->selectionCount(), 0);
+        QTest::keyClick(main, Qt::Key_Home);
+        QCOMPARE(reader->cursorPosition(), 0);
+        QVERIFY(reader->characterRect(99995).isEmpty());  // out of view
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return run_offscreen_test<LongLineBoxTest>(argc, argv);
+}
+
+#include "long_line_box_test.moc"

@@ -1,0 +1,399 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
+#include "window/long_line_box.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <utility>
+
+#include "window/box_look.h"
+#include "window/long_line_box_accessible.h"
+
+namespace velmoth {
+namespace {
+
+// QLineEdit keeps this much free between its contents rectangle and its text.
+constexpr int horizontal_margin = 2;
+constexpr int vertical_margin = 1;
+
+// Characters laid out at first when filling the box; doubled until the box is full.
+constexpr int first_reach = 128;
+// Characters either side of a position that a word or grapheme boundary is looked for in.
+constexpr int boundary_reach = 256;
+
+}  // namespace
+
+LongLineBox::LongLineBox(QWidget* parent) : QWidget(parent) {
+    install_long_line_box_accessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAttribute(Qt::WA_MacShowFocusRect);
+    setCursor(Qt::IBeamCursor);
+    follow_read_only_look(*this);
+}
+
+void LongLineBox::set_text(const QString& text) {
+    const QString old_text = std::exchange(text_, text);
+    cursor_ = anchor_ = first_ = 0;
+    drop_view();
+    setToolTip(tooltip_for(text_));
+    if (QAccessible::isActive()) {
+        // A refusal added to the end is announced as just that, not as a new text.
+        if (text_.startsWith(old_text)) {
+            QAccessibleTextInsertEvent inserted(this, static_cast<int>(old_text.size()),
+                                                text_.mid(old_text.size()));
+            QAccessible::updateAccessibility(&inserted);
+        } else {
+            QAccessibleTextUpdateEvent updated(this, 0, old_text, text_);
+            QAccessible::updateAccessibility(&updated);
+        }
+    }
+}
+
+void LongLineBox::set_cursor_position(int position) {
+    set_selection(position, position);
+}
+
+QString LongLineBox::selected_text() const {
+    return text_.mid(selection_start(), selection_end() - selection_start());
+}
+
+int LongLineBox::boundary_from(int position, QTextBoundaryFinder::BoundaryType type,
+                               bool forward) const {
+    // Only a stretch around the position is read, so that a step costs the same anywhere in
+    // a long text; a word longer than the stretch is crossed in several steps.
+    const int start = std::max(0, position - boundary_reach);
+    const int end = std::min(length(), position + boundary_reach);
+    QTextBoundaryFinder finder(type, text_.constData() + start, end - start);
+    finder.setPosition(position - start);
+    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    int boundary = found < 0 ? (forward ? end : start) : start + static_cast<int>(found);
+    if (boundary > 0 && boundary < length() && text_[boundary].isLowSurrogate())
+        boundary += forward ? 1 : -1;
+    return boundary;
+}
+
+// The start of the next word, past any spaces, as QLineEdit's Ctrl+Right goes.
+int LongLineBox::next_word(int position) const {
+    int next =
+        position < length() ? boundary_from(position, QTextBoundaryFinder::Word, true) : position;
+    while (next < length() && text_[next].isSpace())
+        ++next;
+    return next;
+}
+
+int LongLineBox::previous_word(int position) const {
+    while (position > 0 && text_[position - 1].isSpace())
+        --position;
+    return position > 0 ? boundary_from(position, QTextBoundaryFinder::Word, false) : 0;
+}
+
+void LongLineBox::move_cursor(int position, bool keep_anchor) {
+    set_selection(keep_anchor ? anchor_ : position, position);
+}
+
+void LongLineBox::set_selection(int anchor, int position) {
+    Q_ASSERT(0 <= anchor && anchor <= length() && 0 <= position && position <= length());
+    const bool selection_changed = std::minmax(anchor, position) != std::minmax(anchor_, cursor_) &&
+                                   (anchor != position || anchor_ != cursor_);
+    const int old_cursor = std::exchange(cursor_, position);
+    anchor_ = anchor;
+    scroll_to(cursor_);
+    update();
+    if (QAccessible::isActive()) {
+        if (selection_changed) {
+            QAccessibleTextSelectionEvent selected(this, selection_start(), selection_end());
+            selected.setCursorPosition(cursor_);
+            QAccessible::updateAccessibility(&selected);
+        } else if (old_cursor != cursor_) {
+            QAccessibleTextCursorEvent moved(this, cursor_);
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
+}
+
+void LongLineBox::copy_to(QClipboard::Mode mode) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (anchor_ != cursor_ && (mode != QClipboard::Selection || clipboard->supportsSelection()))
+        clipboard->setText(selected_text(), mode);
+}
+
+void LongLineBox::scroll_to(int position) {
+    if (position < first_) {
+        first_ = position;
+        drop_view();
+        return;
+    }
+    const qreal width = line_rect().width();
+    const QTextLayout& shown = view();
+    if (position <= view_end_ && shown.lineAt(0).cursorToX(position - first_) <= width)
+        return;
+    // Lay out the stretch that ends at the position, wide enough to fill the box, and begin
+    // the view at its first character that keeps the position in sight.
+    QTextLayout stretch;
+    int start = position;
+    for (int reach = first_reach;; reach *= 2) {
+        start = std::max(0, position - reach);
+        if (start > 0)
+            start = boundary_from(start + 1, QTextBoundaryFinder::Grapheme, false);
+        lay_out(stretch, start, position);
+        if (start == 0 || stretch.lineAt(0).naturalTextWidth() >= width)
+            break;
+    }
+    const QTextLine line = stretch.lineAt(0);
+    const qreal end_x = line.cursorToX(position - start);
+    int first = 0;
+    while (first < position - start && end_x - line.cursorToX(first) > width)
+        first = stretch.nextCursorPosition(first);
+    first_ = start + first;
+    drop_view();
+}
+
+QRect LongLineBox::character_rect(int position) const {
+    const QTextLayout& shown = view();
+    if (position < first_ || position >= view_end_)
+        return {};
+    const QTextLine line = shown.lineAt(0);
+    const int offset = position - first_;
+    const qreal left = line.cursorToX(offset);
+    const qreal right = line.cursorToX(shown.nextCursorPosition(offset));
+    const QRect area = line_rect();
+    const QRect drawn(area.left() + qRound(left), area.top(), qRound(right - left),
+                      fontMetrics().height());
+    return drawn.intersects(area) ? drawn : QRect();
+}
+
+int LongLineBox::position_at(QPoint point) const {
+    const QRect area = line_rect();
+    if (point.x() < area.left())
+        return first_ > 0 ? boundary_from(first_, QTextBoundaryFinder::Grapheme, false) : 0;
+    const QTextLine line = view().lineAt(0);
+    return first_ + line.xToCursor(point.x() - area.left());
+}
+
+QVariant LongLineBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImCursorRectangle)
+        return QWidget::inputMethodQuery(query);
+    // The cursor is always in view: every move and every new text scrolls to it.
+    const QRect area = line_rect();
+    const qreal x = view().lineAt(0).cursorToX(cursor_ - first_);
+    return QRect(area.left() + qRound(x), area.top(), 1, area.height());
+}
+
+void LongLineBox::init_style_option(QStyleOptionFrame* option) const {
+    // As QLineEdit::initStyleOption gives a read-only box without a frame of its own.
+    option->initFrom(this);
+    option->rect = contentsRect();
+    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->midLineWidth = 0;
+    option->state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    option->features = QStyleOptionFrame::None;
+}
+
+// Where the line of text goes: at the top left of the contents, as the box is aligned.
+QRect LongLineBox::line_rect() const {
+    QStyleOptionFrame option;
+    init_style_option(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return {contents.left() + horizontal_margin, contents.top() + vertical_margin,
+            contents.width() - 2 * horizontal_margin, fontMetrics().height()};
+}
+
+void LongLineBox::lay_out(QTextLayout& layout, int start, int end) const {
+    layout.setText(text_.mid(start, end - start));
+    layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+const QTextLayout& LongLineBox::view() const {
+    if (view_end_ >= 0)
+        return view_;
+    const qreal width = line_rect().width();
+    for (int reach = first_reach;; reach *= 2) {
+        int end = std::min(length(), first_ + reach);
+        if (end < length())
+            end = boundary_from(end - 1, QTextBoundaryFinder::Grapheme, true);
+        lay_out(view_, first_, end);
+        view_end_ = end;
+        if (end == length() || view_.lineAt(0).naturalTextWidth() >= width)
+            return view_;
+    }
+}
+
+void LongLineBox::drop_view() {
+    view_end_ = -1;
+    update();
+}
+
+void LongLineBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    init_style_option(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    // As QLineEdit, the text may run into the margins, up to the contents' edges.
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+    const QRect area = line_rect();
+    const QTextLayout& shown = view();
+    QList<QTextLayout::FormatRange> selections;
+    const int selected_from = std::max(selection_start(), first_);
+    const int selected_to = std::min(selection_end(), view_end_);
+    if (selected_from < selected_to) {
+        QTextLayout::FormatRange selected;
+        selected.start = selected_from - first_;
+        selected.length = selected_to - selected_from;
+        selected.format.setBackground(palette().brush(QPalette::Highlight));
+        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections << selected;
+    }
+    painter.setPen(palette().color(QPalette::Text));
+    // The baseline sits a font ascent below the top, whichever fonts the stretch in view uses.
+    const qreal ascent_shift = shown.lineAt(0).ascent() - fontMetrics().ascent();
+    shown.draw(&painter, QPointF(area.left(), area.top() - ascent_shift), selections, contents);
+}
+
+void LongLineBox::keyPressEvent(QKeyEvent* event) {
+    const int position = cursor_;
+    if (event == QKeySequence::Copy) {
+        copy_to(QClipboard::Clipboard);
+    } else if (event == QKeySequence::SelectAll) {
+        select_all();
+    } else if (event == QKeySequence::MoveToNextChar) {
+        move_cursor(anchor_ != cursor_
+                        ? selection_end()
+                        : boundary_from(position, QTextBoundaryFinder::Grapheme, true),
+                    false);
+    } else if (event == QKeySequence::MoveToPreviousChar) {
+        move_cursor(anchor_ != cursor_
+                        ? selection_start()
+                        : boundary_from(position, QTextBoundaryFinder::Grapheme, false),
+                    false);
+    } else if (event == QKeySequence::SelectNextChar) {
+        move_cursor(boundary_from(position, QTextBoundaryFinder::Grapheme, true), true);
+    } else if (event == QKeySequence::SelectPreviousChar) {
+        move_cursor(boundary_from(position, QTextBoundaryFinder::Grapheme, false), true);
+    } else if (event == QKeySequence::MoveToNextWord) {
+        move_cursor(next_word(position), false);
+    } else if (event == QKeySequence::MoveToPreviousWord) {
+        move_cursor(previous_word(position), false);
+    } else if (event == QKeySequence::SelectNextWord) {
+        move_cursor(next_word(position), true);
+    } else if (event == QKeySequence::SelectPreviousWord) {
+        move_cursor(previous_word(position), true);
+    } else if (event == QKeySequence::MoveToStartOfLine ||
+               event == QKeySequence::MoveToStartOfDocument) {
+        move_cursor(0, false);
+    } else if (event == QKeySequence::MoveToEndOfLine ||
+               event == QKeySequence::MoveToEndOfDocument) {
+        move_cursor(length(), false);
+    } else if (event == QKeySequence::SelectStartOfLine ||
+               event == QKeySequence::SelectStartOfDocument) {
+        move_cursor(0, true);
+    } else if (event == QKeySequence::SelectEndOfLine ||
+               event == QKeySequence::SelectEndOfDocument) {
+        move_cursor(length(), true);
+    } else {
+        event->ignore();
+    }
+}
+
+void LongLineBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
+    move_cursor(position_at(event->position().toPoint()),
+                (event->modifiers() & Qt::ShiftModifier) != 0);
+}
+
+void LongLineBox::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) == 0)
+        return event->ignore();
+    move_cursor(position_at(event->position().toPoint()), true);
+}
+
+void LongLineBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
+    copy_to(QClipboard::Selection);
+}
+
+void LongLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
+    const int position = position_at(event->position().toPoint());
+    if (position >= length())
+        return;
+    const int start = boundary_from(position + 1, QTextBoundaryFinder::Word, false);
+    set_selection(start, boundary_from(start, QTextBoundaryFinder::Word, true));
+    copy_to(QClipboard::Selection);
+}
+
+void LongLineBox::contextMenuEvent(QContextMenuEvent* event) {
+    // QLineEdit's words for its read-only menu, so that Qt's translations name them alike.
+    QMenu menu;
+    QAction* copy =
+        menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy") + QLatin1Char('\t') +
+                           QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+                       this, [this] { copy_to(QClipboard::Clipboard); });
+    copy->setEnabled(anchor_ != cursor_);
+    menu.addSeparator();
+    QAction* all =
+        menu.addAction(QCoreApplication::translate("QLineEdit", "Select All") + QLatin1Char('\t') +
+                           QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText),
+                       this, [this] { select_all(); });
+    all->setEnabled(!text_.isEmpty());
+    menu.exec(event->globalPos());
+}
+
+void LongLineBox::focusInEvent(QFocusEvent* event) {
+    // As QLineEdit: reached by the keyboard, the box offers its whole text at once.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        anchor_ == cursor_) {
+        select_all();
+    }
+    QWidget::focusInEvent(event);
+}
+
+void LongLineBox::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        move_cursor(cursor_, false);
+    QWidget::focusOutEvent(event);
+}
+
+void LongLineBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutDirectionChange) {
+        drop_view();
+        scroll_to(cursor_);
+    }
+    if (event->type() == QEvent::PaletteChange)
+        follow_read_only_look(*this);
+    QWidget::changeEvent(event);
+}
+
+void LongLineBox::resizeEvent(QResizeEvent* event) {
+    drop_view();
+    scroll_to(cursor_);
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace velmoth
