@@ -8,7 +8,7 @@
 
 #include "rules/conversions.h"
 #include "rules/errors.h"
-#include "rules/round_skip.h"
+#include "rules/fast_fight/round_skip.h"
 
 namespace velmoth {
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/fast_fight/strike_path.h"
 #include "rules/rules.h"
-#include "rules/strike_path.h"
 #include "tests/fight_outcome.h"
 
 namespace velmoth {

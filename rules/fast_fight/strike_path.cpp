@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "rules/strike_path.h"
+#include "rules/fast_fight/strike_path.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "rules/conversions.h"
-#include "rules/wide_strikes.h"
+#include "rules/fast_fight/wide_strikes.h"
 #include "rules/written_decimal.h"
 
 namespace velmoth {

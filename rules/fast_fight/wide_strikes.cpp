@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "rules/wide_strikes.h"
+#include "rules/fast_fight/wide_strikes.h"
 
 #include <algorithm>
 #include <bit>

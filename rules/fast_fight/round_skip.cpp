@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "rules/round_skip.h"
+#include "rules/fast_fight/round_skip.h"
 
 #include <utility>
 
 #include "rules/conversions.h"
 #include "rules/errors.h"
-#include "rules/strike_path.h"
+#include "rules/fast_fight/strike_path.h"
 
 namespace velmoth {
 namespace {
