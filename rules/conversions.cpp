@@ -4,6 +4,7 @@
 #include "rules/conversions.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -139,20 +140,11 @@ std::string number_text_or_throw(double value, std::string_view what) {
     if (value == 0)
         return "0";
 
-    // "d.dddddddddddddde±XX": the exact binary value rounded to 15 digits, ties to even.
-    char scientific[32];
-    const auto end = std::to_chars(std::begin(scientific), std::end(scientific), value,
-                                   std::chars_format::scientific, 14)
-                         .ptr;
-    const std::string_view sci(scientific, static_cast<std::size_t>(end - scientific));
-    const bool negative = sci.front() == '-';
-    const std::string_view mantissa = sci.substr(negative ? 1 : 0, 16);
-    std::string digits{mantissa[0]};
-    digits.append(mantissa.substr(2));
+    const bool negative = value < 0;
+    const WrittenDecimal decimal = written_decimal(std::fabs(value));
+    std::string digits = std::to_string(decimal.digits);
     digits.erase(digits.find_last_not_of('0') + 1);
-    int exponent = 0;
-    std::from_chars(sci.data() + sci.find('e') + 1 + (sci[sci.find('e') + 1] == '+'),
-                    sci.data() + sci.size(), exponent);
+    const int exponent = decimal.exponent + 14;  // of the leading digit
 
     std::string text = negative ? "-" : "";
     if (exponent >= 15 || exponent < -1) {
@@ -178,6 +170,24 @@ std::string number_text_or_throw(double value, std::string_view what) {
 }
 
 }  // namespace
+
+WrittenDecimal written_decimal(double value) {
+    assert(value > 0 && std::isfinite(value));
+    // "d.dddddddddddddde±XX": the exact binary value rounded to 15 digits, ties to even.
+    char scientific[32];
+    const char* const end = std::to_chars(std::begin(scientific), std::end(scientific), value,
+                                          std::chars_format::scientific, 14)
+                                .ptr;
+    std::int64_t digits = scientific[0] - '0';
+    for (const char* digit = scientific + 2; digit != scientific + 16; ++digit)
+        digits = digits * 10 + (*digit - '0');
+    const char* exponent_start = scientific + 17;  // past "e"
+    if (*exponent_start == '+')
+        ++exponent_start;
+    int exponent = 0;
+    std::from_chars(exponent_start, end, exponent);
+    return {digits, exponent - 14};
+}
 
 ParsedNumber parse_number(std::string_view text) {
     constexpr ParsedNumber not_a_number{NumberStatus::not_a_number, 0};

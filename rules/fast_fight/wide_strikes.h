@@ -3,73 +3,13 @@
 
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "rules/written_decimal.h"
+#include "rules/conversions.h"
 
 namespace velmoth {
-
-// Strikes on an HP from 10^15 up to 10^24, where its text keeps fifteen digits times a
-// quantum 10^exponent of 10 or more, so that a strike lowers the digits by a whole number
-// of quanta, often by one of two neighbours depending on where the double lies against
-// the decimal. A region is one decade and one binade of doubles seen from a starting HP:
-// inside it, the strike depends only on the digits modulo a power of two.
-class WideRegion {
-  public:
-    // hp.exponent from 1 to 9; damage >= 1.
-    WideRegion(WrittenDecimal hp, std::int32_t damage);
-
-    // Whether a strike from digits follows strike_units; false near the region's floor.
-    bool holds(std::int64_t digits) const { return digits >= lowest_digits_; }
-    // How many quanta a strike from digits takes off; digits held by the region.
-    std::int64_t strike_units(std::int64_t digits) const;
-    // The strike when the damage has no tie of doubles, as plain values that a loop keeps
-    // in registers, with product = digits·5^e (mod 2^64) carried along to the new digits
-    // so that a strike costs no multiplication.
-    struct PlainStrike {
-        std::uint64_t fraction_mask;  // 2^shift − 1
-        std::uint64_t half_spacing;   // 2^(shift − 1)
-        std::int64_t lifted_threshold;
-        std::uint64_t five_nearest;  // nearest·5^e, and one more 5^e
-        std::uint64_t five_more;
-        std::int64_t nearest;
-
-        // −1 at a tie of doubles in the read, where the parity of digits decides.
-        std::int64_t units(std::uint64_t& product) const {
-            // The fraction of digits·5^e over 2^shift lifted by half: −φ + half.
-            const std::uint64_t lifted = (product + half_spacing) & fraction_mask;
-            if (lifted == 0)
-                return -1;
-            const bool one_more = static_cast<std::int64_t>(lifted) >= lifted_threshold;
-            product -= one_more ? five_more : five_nearest;
-            return nearest + one_more;
-        }
-    };
-    std::optional<PlainStrike> plain_strike() const { return plain_strike_; }
-    std::uint64_t five_power() const { return static_cast<std::uint64_t>(five_power_); }
-    // The strike when it is the same for all digits held by the region.
-    std::optional<std::int64_t> constant_units() const { return constant_units_; }
-    int residue_bits() const { return residue_bits_; }
-    std::int64_t lowest_digits() const { return lowest_digits_; }
-
-  private:
-    int shift_;  // the quantum 10^e over the spacing of doubles is 5^e / 2^shift_
-    std::int64_t five_power_;
-    bool damage_tie_;            // the damage is an odd number of half spacings of doubles
-    bool whole_is_odd_;          // its whole spacings, rounded down, are odd
-    std::int64_t lower_damage_;  // the damage in spacings, as it rounds when not a tie
-    std::int64_t denominator_;   // of a strike in quanta: 5^e, or 5^e·2^−shift_
-    std::int64_t nearest_units_;
-    std::int64_t twice_below_threshold_[2];  // nearest_units_ + 1 from there on; per tie
-    std::optional<PlainStrike> plain_strike_;
-    std::optional<std::int64_t> constant_units_;
-    std::int64_t lowest_digits_;
-    int residue_bits_;
-};
 
 struct WideRun {
     std::int64_t digits;    // after the strikes
@@ -77,16 +17,20 @@ struct WideRun {
     bool stuck;             // a strike from digits no longer lowers them
 };
 
-// Memory reused by run_in_region from one region to the next.
-struct WideScratch {
-    std::unique_ptr<std::uint32_t[]> taken_after;  // quanta taken off after each strike
-    std::size_t taken_capacity = 0;
-    std::vector<std::uint64_t> seen_residues;  // one bit per residue
-};
+// Strikes on an HP from 10^15 up to 10^24, many at once; the regime is explained in
+// docs/fast_fight.md. Keeps the memory of its cycle search from one region to the next,
+// as one side's path may cross several.
+class WideStrikes {
+  public:
+    // Strikes from hp (10^15 <= hp < 10^24) until limit, until the digits fall below the
+    // floor of hp's region (one decade and one binade of doubles), or until they are
+    // stuck; the run's digits keep hp's exponent. Nothing when hp lies too near the floor
+    // for a strike to follow the region's rule, so that it must be struck literally.
+    std::optional<WideRun> run(WrittenDecimal hp, std::int32_t damage, std::uint64_t limit);
 
-// Strikes from digits (held by region) until the limit, until the digits leave the region
-// (below its floor), or until they are stuck.
-WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
-                      WideScratch& scratch);
+  private:
+    std::vector<std::uint32_t> taken_after_;    // quanta taken off after each strike
+    std::vector<std::uint64_t> seen_residues_;  // one bit per residue
+};
 
 }  // namespace velmoth
