@@ -16,7 +16,8 @@ namespace {
 // the number of rounds, and a side that is stuck never falls.
 std::pair<StrikePath, StrikePath> paths_until_a_fall(double first_hp, std::int32_t first_damage,
                                                      double second_hp, std::int32_t second_damage) {
-    // A stuck side's strikes count the rounds until it got stuck; it keeps its HP after.
+    // A stuck side keeps its HP from its count of strikes on, so the other side may go on
+    // without limit; should that side fall sooner, the stuck one is cut at its fall.
     Waypoints first_waypoints;
     StrikePath first = follow_strikes(first_hp, first_damage, no_strike_limit, &first_waypoints);
     const std::uint64_t second_limit =

@@ -18,7 +18,7 @@ namespace {
 
 // Below this every digit of an integral value is written.
 constexpr double wide_from = 1e15;
-// From here a strike of at most 2^31 − 1 moves a text only off an exact power of ten.
+// From here a strike of at most 2^31 − 1 leaves every text as it was but 1E+24 itself.
 constexpr double wide_until = 1e24;
 
 // The number read_number gives for the text of decimal.
@@ -79,7 +79,7 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
         // One strike at a time where no stretch applies, which is never for long: below
         // 2·damage two strikes fell any HP; within damage + 2 spacings of doubles above a
         // region's floor every strike that moves takes a quantum, about damage or more;
-        // from 10^24 up only an exact power of ten moves, into the decade below.
+        // from 10^24 up only 10^24 itself moves, into the decade below.
         const double next = strike_once(hp, damage);
         if (!(next > 0))
             return {hp, strikes, PathEnd::falls_next};
