@@ -58,22 +58,33 @@ bool is_digit(char c) {
 }
 
 // Decimal exponent of the leading non-zero digit of a well-formed number text without
-// sign. The exponent part saturates far beyond the double range, which keeps its sign.
-long leading_digit_exponent(std::string_view number) {
+// sign, which has one. The mantissa's part is bounded by the length of the text; the
+// exponent part saturates just beyond that bound, where the sign of the sum is certain.
+std::int64_t leading_digit_exponent(std::string_view number) {
     const std::size_t mantissa_end = std::min(number.find_first_of("eE"), number.size());
     const std::string_view mantissa = number.substr(0, mantissa_end);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t leading = mantissa.find_first_of("123456789");
-    long exponent = leading < point ? static_cast<long>(point - leading - 1)
-                                    : -static_cast<long>(leading - point);
+    assert(leading != std::string_view::npos);
+    const auto signed_position = [](std::size_t position) {
+        return static_cast<std::int64_t>(position);
+    };
+    std::int64_t exponent =
+        leading < point ? signed_position(point - leading - 1) : -signed_position(leading - point);
     if (mantissa_end < number.size()) {
         std::string_view written = number.substr(mantissa_end + 1);
         const bool negative = written.front() == '-';
         if (written.front() == '-' || written.front() == '+')
             written.remove_prefix(1);
-        long magnitude = 0;
-        for (const char digit : written)
-            magnitude = std::min(magnitude * 10 + (digit - '0'), 1000000L);
+        const std::int64_t saturated = signed_position(mantissa.size()) + 1;
+        std::int64_t magnitude = 0;
+        for (const char digit : written) {
+            if (magnitude > (saturated - (digit - '0')) / 10) {
+                magnitude = saturated;
+                break;
+            }
+            magnitude = magnitude * 10 + (digit - '0');
+        }
         exponent += negative ? -magnitude : magnitude;
     }
     return exponent;

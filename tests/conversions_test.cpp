@@ -201,6 +201,40 @@ TEST(ReadNumber, AcceptsAVeryLongNumberAndRejectsAVeryLongJunkText) {
     EXPECT_THROW(read_number(std::string(1'000'000, '1')), Overflow);
 }
 
+// Texts of millions of characters, in and beyond the range on both sides: the read depends on
+// the exponent of the leading digit, however far the digits and the exponent push it.
+const std::string zeros(3'000'000, '0');
+
+struct LongReadCase {
+    const char* name;
+    std::string text;
+    Reads reads;
+    double value;
+};
+
+// clang-format off
+const LongReadCase long_read_cases[] = {
+    {"leading zeros to 1e309",   "0." + zeros + "1e3000310", Reads::out_of_range, 0},
+    {"leading zeros to 1e307",   "0." + zeros + "1e3000308", Reads::number,       1e307},
+    {"trailing zeros to 1e-400", "1" + zeros + "e-3000400",  Reads::number,       0},
+    {"trailing zeros to 1e-300", "1" + zeros + "e-3000300",  Reads::number,       1e-300},
+    {"exponent zeros to 1e400",  "1e" + zeros + "400",       Reads::out_of_range, 0},
+    {"exponent zeros to 1e-400", "1e-" + zeros + "400",      Reads::number,       0},
+};
+// clang-format on
+
+TEST(ReadNumber, ReadsTextsOfMillionsOfCharactersAsTheirValues) {
+    for (const LongReadCase& c : long_read_cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedNumber parsed = parse_number(c.text);
+        EXPECT_EQ(parsed.status == NumberStatus::out_of_range, c.reads == Reads::out_of_range);
+        if (c.reads == Reads::number) {
+            EXPECT_EQ(parsed.status, NumberStatus::number);
+            EXPECT_EQ(parsed.value, c.value);
+        }
+    }
+}
+
 // The examples listed beside the declarations in conversions.h.
 TEST(Conversions, DocumentedExamplesHold) {
     EXPECT_EQ(read_number(" 1.5 "), 1.5);
