@@ -214,10 +214,10 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
     // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
     // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta.
     const std::size_t residues = std::size_t{1} << region.residue_bits();
-    if (scratch.taken_after.size() < residues + 1)
-        scratch.taken_after.resize(residues + 1);
-    std::uint32_t* const taken = scratch.taken_after.data();
-    taken[0] = 0;
+    // Reserved, not resized: resizing would write every slot, and a short cycle uses few.
+    std::vector<std::uint32_t>& taken = scratch.taken_after;
+    taken.reserve(residues + 1);
+    taken.assign(1, 0);
     std::vector<std::uint64_t>& seen = scratch.seen_residues;
     seen.assign(residues / 64 + 1, 0);
     const std::int64_t start = digits;
@@ -236,9 +236,9 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
         if ((word & bit) != 0) {
             // The first residue to come back was seen exactly once before.
             const std::uint32_t* const earlier =
-                std::find_if(taken, taken + strikes,
+                std::find_if(taken.data(), taken.data() + strikes,
                              [&](std::uint32_t value) { return (value & residue_mask) == slot; });
-            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken);
+            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken.data());
             const std::uint64_t cycle = strikes - cycle_start;
             const std::int64_t drop = so_far - taken[cycle_start];
             if (drop == 0)
@@ -254,7 +254,7 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
             // The last strike count still held lies within one cycle after whole ones.
             const std::int64_t cycles = (cycle_digits - lowest) / drop;
             const std::int64_t most_taken = start - lowest - cycles * drop;
-            const std::uint32_t* const first = taken + cycle_start;
+            const std::uint32_t* const first = taken.data() + cycle_start;
             const std::uint32_t* const beyond = std::partition_point(
                 first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
             const std::uint64_t last_held = cycle_start +
@@ -272,7 +272,7 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
         digits -= units;
         so_far += static_cast<std::uint32_t>(units);
         assert(so_far < std::uint32_t{1} << 30);
-        taken[strikes + 1] = so_far;
+        taken.push_back(so_far);
     }
 }
 
