@@ -31,8 +31,10 @@ sanitize: packages
 	@ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS)
 
 # A short run of each fuzz target; new inputs go to the build tree, the seeds stay as committed.
+# Optimised, but with the contract asserts live.
 fuzz: packages
-	@cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVELMOTH_FUZZ=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_CXX_COMPILER=clang++ -DVELMOTH_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS)
 	@for target in $(FUZZ_TARGETS); do \
 	    mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target && \

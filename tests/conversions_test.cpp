@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "rules/rules.h"
 
@@ -255,6 +256,12 @@ TEST(Conversions, DocumentedExamplesHold) {
     EXPECT_EQ(format_number(2.5e20), "2.5E+20");
     EXPECT_EQ(format_number(0.05), "5E-02");
     EXPECT_EQ(format_number(0.000225), "2.25E-04");
+    for (const auto& [value, digits, exponent] :
+         {std::tuple{110.0, 110000000000000, -12}, {2.5e20, 250000000000000, 6}}) {
+        const WrittenDecimal decimal = written_decimal(value);
+        EXPECT_EQ(decimal.digits, digits) << value;
+        EXPECT_EQ(decimal.exponent, exponent) << value;
+    }
 }
 
 struct IntegerCase {
