@@ -16,7 +16,8 @@
 namespace velmoth {
 namespace {
 
-// Below this every digit of an integral value is written.
+// The bounds of the three regimes of docs/fast_fight.md. Below this every digit of an
+// integral value is written.
 constexpr double wide_from = 1e15;
 // From here a strike of at most 2^31 − 1 leaves every text as it was but 1E+24 itself.
 constexpr double wide_until = 1e24;
