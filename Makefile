@@ -45,10 +45,11 @@ sanitize:
 	@ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS) --label-exclude release
 
 # A short run of each fuzz target; new inputs go to the build tree, the seeds stay as committed.
+# Optimised, but with the contract asserts live.
 fuzz:
 	@$(call install_packages,build fuzz)
 	@$(call configure,$(BUILD_DIR)-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DVELMOTH_FUZZ=ON >/dev/null
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_CXX_COMPILER=clang++ -DVELMOTH_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS)
 	@for target in $(FUZZ_TARGETS); do \
 	    mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target && \

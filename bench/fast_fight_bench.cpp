@@ -90,6 +90,15 @@ BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_units, 1.5)
     ->DenseRange(15, 23)
     ->Unit(benchmark::kMicrosecond);
 
+// The slowest fight found among those the game can set up: the player's HP stays at most
+// 1E+21 (a click adds at most 10^6, which 1E+21 no longer shows), and here its strike is
+// 10.5 spacings of doubles, about 1.4 units of its 15th digit: a tie in every subtraction.
+void BM_GameWorstCase(benchmark::State& state) {
+    resolve(state, fight_at("18918", {{Field::hp_n, "6.25E+20"},
+                                      {Field::def, format_number(2147344344.0 - 1376256)}}));
+}
+BENCHMARK(BM_GameWorstCase)->Unit(benchmark::kMicrosecond);
+
 // The heaviest fights found: one and a half units of 10^9 on an HP just below 10^24. Against
 // level 18918 the HP stays in its binade for the 7157814480 rounds, after one cycle of
 // 350000 strikes; with both sides that wide, each HP goes all the way down, through four

@@ -8,7 +8,7 @@
 
 #include "rules/conversions.h"
 #include "rules/errors.h"
-#include "rules/round_skip.h"
+#include "rules/fast_fight/round_skip.h"
 
 namespace velmoth {
 namespace {
@@ -52,7 +52,9 @@ Combatants read_combatants(const GameFields& fields) {
     return {player_attack, player_defense, opponent_attack, opponent_defense};
 }
 
-// One round of the fight, step by step.
+// One round of the fight, step by step. While neither side falls, a round only takes two
+// fixed strikes off m_hp and hp_n through their texts: skip_rounds_before_a_fall relies on
+// exactly that, so a change here is a change to the fast fight (docs/fast_fight.md).
 void play_round(GameFields& fields, const Combatants& combatants) {
     const std::int32_t player_damage = combatants.player_damage();
     write_number(fields, Field::m_hp, read_number(fields, Field::m_hp) - player_damage);

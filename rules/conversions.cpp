@@ -4,6 +4,7 @@
 #include "rules/conversions.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -59,22 +60,33 @@ bool is_digit(char c) {
 }
 
 // Decimal exponent of the leading non-zero digit of a well-formed number text without
-// sign. The exponent part saturates far beyond the double range, which keeps its sign.
-long leading_digit_exponent(std::string_view number) {
+// sign, which has one. The mantissa's part is bounded by the length of the text; the
+// exponent part saturates just beyond that bound, where the sign of the sum is certain.
+std::int64_t leading_digit_exponent(std::string_view number) {
     const std::size_t mantissa_end = std::min(number.find_first_of("eE"), number.size());
     const std::string_view mantissa = number.substr(0, mantissa_end);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t leading = mantissa.find_first_of("123456789");
-    long exponent = leading < point ? static_cast<long>(point - leading - 1)
-                                    : -static_cast<long>(leading - point);
+    assert(leading != std::string_view::npos);
+    const auto signed_position = [](std::size_t position) {
+        return static_cast<std::int64_t>(position);
+    };
+    std::int64_t exponent =
+        leading < point ? signed_position(point - leading - 1) : -signed_position(leading - point);
     if (mantissa_end < number.size()) {
         std::string_view written = number.substr(mantissa_end + 1);
         const bool negative = written.front() == '-';
         if (written.front() == '-' || written.front() == '+')
             written.remove_prefix(1);
-        long magnitude = 0;
-        for (const char digit : written)
-            magnitude = std::min(magnitude * 10 + (digit - '0'), 1000000L);
+        const std::int64_t saturated = signed_position(mantissa.size()) + 1;
+        std::int64_t magnitude = 0;
+        for (const char digit : written) {
+            if (magnitude > (saturated - (digit - '0')) / 10) {
+                magnitude = saturated;
+                break;
+            }
+            magnitude = magnitude * 10 + (digit - '0');
+        }
         exponent += negative ? -magnitude : magnitude;
     }
     return exponent;
@@ -151,20 +163,11 @@ std::string number_text_or_throw(double value, Source target) {
     if (value == 0)
         return "0";
 
-    // "d.dddddddddddddde±XX": the exact binary value rounded to 15 digits, ties to even.
-    char scientific[32];
-    const auto end = std::to_chars(std::begin(scientific), std::end(scientific), value,
-                                   std::chars_format::scientific, 14)
-                         .ptr;
-    const std::string_view sci(scientific, static_cast<std::size_t>(end - scientific));
-    const bool negative = sci.front() == '-';
-    const std::string_view mantissa = sci.substr(negative ? 1 : 0, 16);
-    std::string digits{mantissa[0]};
-    digits.append(mantissa.substr(2));
+    const bool negative = value < 0;
+    const WrittenDecimal decimal = written_decimal(std::fabs(value));
+    std::string digits = std::to_string(decimal.digits);
     digits.erase(digits.find_last_not_of('0') + 1);
-    int exponent = 0;
-    std::from_chars(sci.data() + sci.find('e') + 1 + (sci[sci.find('e') + 1] == '+'),
-                    sci.data() + sci.size(), exponent);
+    const int exponent = decimal.exponent + 14;  // of the leading digit
 
     std::string text = negative ? "-" : "";
     if (exponent >= 15 || exponent < -1) {
@@ -190,6 +193,24 @@ std::string number_text_or_throw(double value, Source target) {
 }
 
 }  // namespace
+
+WrittenDecimal written_decimal(double value) {
+    assert(value > 0 && std::isfinite(value));
+    // "d.dddddddddddddde±XX": the exact binary value rounded to 15 digits, ties to even.
+    char scientific[32];
+    const char* const end = std::to_chars(std::begin(scientific), std::end(scientific), value,
+                                          std::chars_format::scientific, 14)
+                                .ptr;
+    std::int64_t digits = scientific[0] - '0';
+    for (const char* digit = scientific + 2; digit != scientific + 16; ++digit)
+        digits = digits * 10 + (*digit - '0');
+    const char* exponent_start = scientific + 17;  // past "e"
+    if (*exponent_start == '+')
+        ++exponent_start;
+    int exponent = 0;
+    std::from_chars(exponent_start, end, exponent);
+    return {digits, exponent - 14};
+}
 
 ParsedNumber parse_number(std::string_view text) {
     constexpr ParsedNumber not_a_number{NumberStatus::not_a_number, 0};

@@ -36,6 +36,16 @@ std::int32_t read_integer(std::string_view text);
 // Throws Overflow for an infinity or NaN, so a failed computation writes nothing.
 std::string format_number(double value);
 
+// A value as format_number writes it, sign apart: fifteen significant digits times a power
+// of ten, the digits padded with zeros to 10^14 <= digits < 10^15.
+//   110 -> 110000000000000 × 10^-12     2.5E+20 -> 250000000000000 × 10^6
+struct WrittenDecimal {
+    std::int64_t digits;
+    int exponent;
+};
+// value > 0 and finite.
+WrittenDecimal written_decimal(double value);
+
 // The same conversions on a field's current text.
 bool is_numeric(const GameFields& fields, Field field);
 double read_number(const GameFields& fields, Field field);

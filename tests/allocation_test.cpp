@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rules/rules.h"
 
 namespace velmoth {
@@ -86,8 +88,25 @@ TEST(AllocatePoints, AFieldThatIsNoNumberStopsTheClickAtItsStep) {
     EXPECT_EQ(hp_broken.text(Field::stp), "10");
 }
 
+// Points of millions of characters: 1e309 is beyond the range, 1e-400 is no points at all.
+TEST(AllocatePoints, PointsOfMillionsOfCharactersAreReadAsTheirValue) {
+    const std::string zeros(3'000'000, '0');
+    GameFields beyond_range;
+    beyond_range.set_text(Field::stp, "0." + zeros + "1e3000310");
+    EXPECT_THROW(allocate_points(beyond_range, *allocation_row("hp_p")), Overflow);
+    EXPECT_EQ(beyond_range.text(Field::hp), "100");
+
+    GameFields tiny;
+    tiny.set_text(Field::stp, "1" + zeros + "e-3000400");
+    const GameFields before = tiny;
+    allocate_points(tiny, *allocation_row("hp_p"));
+    EXPECT_EQ(tiny, before);
+}
+
 TEST(AllocationRow, KnowsOnlyThePointButtons) {
-    EXPECT_EQ(allocation_table.size(), 9u);
+    for (const AllocationRow& row : allocation_table) {
+        EXPECT_EQ(allocation_row(row.button), &row) << row.button;
+    }
     for (const char* name : {"", "kougeki", "battle_s_ok", "hp", "HP_P"}) {
         EXPECT_EQ(allocation_row(name), nullptr) << name;
     }

@@ -110,6 +110,22 @@ TEST(StartBattle, ALevelWhoseHPLeavesTheDoubleRangeWritesNothing) {
     }
 }
 
+// A pasted level of millions of characters counts as the value it writes: 1e309 is no
+// number, so no opponent comes; 1e-400 is level 0.
+TEST(StartBattle, ALevelOfMillionsOfCharactersIsReadAsItsValue) {
+    const std::string zeros(3'000'000, '0');
+    GameFields beyond_range;
+    beyond_range.set_text(Field::battle_s, "0." + zeros + "1e3000310");
+    const GameFields before = beyond_range;
+    start_battle(beyond_range);
+    EXPECT_EQ(beyond_range, before);
+
+    GameFields tiny;
+    tiny.set_text(Field::battle_s, "1" + zeros + "e-3000400");
+    start_battle(tiny);
+    expect_texts(tiny, {{Field::m_hp, "0"}, {Field::m_atk, "0"}, {Field::sw, "1"}});
+}
+
 struct FightCase {
     const char* name;
     Texts setup;   // set before "ok"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "rules/rules.h"
 
@@ -201,6 +202,40 @@ TEST(ReadNumber, AcceptsAVeryLongNumberAndRejectsAVeryLongJunkText) {
     EXPECT_THROW(read_number(std::string(1'000'000, '1')), Overflow);
 }
 
+// Texts of millions of characters, in and beyond the range on both sides: the read depends on
+// the exponent of the leading digit, however far the digits and the exponent push it.
+const std::string zeros(3'000'000, '0');
+
+struct LongReadCase {
+    const char* name;
+    std::string text;
+    Reads reads;
+    double value;
+};
+
+// clang-format off
+const LongReadCase long_read_cases[] = {
+    {"leading zeros to 1e309",   "0." + zeros + "1e3000310", Reads::out_of_range, 0},
+    {"leading zeros to 1e307",   "0." + zeros + "1e3000308", Reads::number,       1e307},
+    {"trailing zeros to 1e-400", "1" + zeros + "e-3000400",  Reads::number,       0},
+    {"trailing zeros to 1e-300", "1" + zeros + "e-3000300",  Reads::number,       1e-300},
+    {"exponent zeros to 1e400",  "1e" + zeros + "400",       Reads::out_of_range, 0},
+    {"exponent zeros to 1e-400", "1e-" + zeros + "400",      Reads::number,       0},
+};
+// clang-format on
+
+TEST(ReadNumber, ReadsTextsOfMillionsOfCharactersAsTheirValues) {
+    for (const LongReadCase& c : long_read_cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedNumber parsed = parse_number(c.text);
+        EXPECT_EQ(parsed.status == NumberStatus::out_of_range, c.reads == Reads::out_of_range);
+        if (c.reads == Reads::number) {
+            EXPECT_EQ(parsed.status, NumberStatus::number);
+            EXPECT_EQ(parsed.value, c.value);
+        }
+    }
+}
+
 // The examples listed beside the declarations in conversions.h.
 TEST(Conversions, DocumentedExamplesHold) {
     EXPECT_EQ(read_number(" 1.5 "), 1.5);
@@ -221,6 +256,12 @@ TEST(Conversions, DocumentedExamplesHold) {
     EXPECT_EQ(format_number(2.5e20), "2.5E+20");
     EXPECT_EQ(format_number(0.05), "5E-02");
     EXPECT_EQ(format_number(0.000225), "2.25E-04");
+    for (const auto& [value, digits, exponent] :
+         {std::tuple{110.0, 110000000000000, -12}, {2.5e20, 250000000000000, 6}}) {
+        const WrittenDecimal decimal = written_decimal(value);
+        EXPECT_EQ(decimal.digits, digits) << value;
+        EXPECT_EQ(decimal.exponent, exponent) << value;
+    }
 }
 
 struct IntegerCase {

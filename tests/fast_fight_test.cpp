@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/fast_fight/strike_path.h"
 #include "rules/rules.h"
-#include "rules/strike_path.h"
 #include "tests/fight_outcome.h"
 
 namespace velmoth {
@@ -266,6 +266,10 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
         {"half a quantum, stuck soon",          "4.5E+23",                             500000000,  1000},
         {"fraction down to the fall",           "123456.789",                          7,          100000},
         {"integral down to the fall",           "987654321",                           1000,       2000000},
+        {"10^24 steps into the decade below",   "1E+24",                               1500000000, 200000},
+        {"10^25 never moves either",            "1E+25",                               2147483647, 1000},
+        {"5E+24 never moves",                   "5E+24",                               2147483647, 1000},
+        {"2E+25 never moves",                   "2E+25",                               1,          1000},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -285,7 +289,11 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
         const StrikePath path = follow_strikes(start, c.damage, c.strikes);
         EXPECT_EQ(text_of(path.hp), text_of(hp));
         EXPECT_EQ(path.end, end);
-        if (end != PathEnd::stuck) {
+        // A stuck path may count whole cycles that took nothing: it only promises that
+        // the HP stays put from its count on.
+        if (end == PathEnd::stuck) {
+            EXPECT_GE(path.strikes, strikes);
+        } else {
             EXPECT_EQ(path.strikes, strikes);
         }
     }

@@ -1,24 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "rules/wide_strikes.h"
+#include "rules/fast_fight/wide_strikes.h"
 
 #include <algorithm>
 #include <bit>
-#include <memory>
+#include <cassert>
+
+#include "rules/fast_fight/powers.h"
 
 namespace velmoth {
 namespace {
 
 // Values up to 10^24 need more than 64 bits.
 using Wide = unsigned __int128;
-
-Wide power_of_ten(int exponent) {
-    Wide power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
 
 int binade_of(Wide value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
@@ -31,7 +26,64 @@ std::int64_t floor_div(std::int64_t numerator, std::int64_t denominator) {
     return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
-}  // namespace
+// Strikes on an HP from 10^15 up to 10^24, where its text keeps fifteen digits times a
+// quantum 10^exponent of 10 or more, so that a strike lowers the digits by a whole number
+// of quanta, often by one of two neighbours depending on where the double lies against
+// the decimal. A region is one decade and one binade of doubles seen from a starting HP:
+// inside it, the strike depends only on the digits modulo a power of two. The symbols of
+// the comments (X, s, m, D, M, φ, shift) are those of docs/fast_fight.md.
+class WideRegion {
+  public:
+    // hp.exponent from 1 to 9; damage >= 1.
+    WideRegion(WrittenDecimal hp, std::int32_t damage);
+
+    // Whether a strike from digits follows strike_units; false near the region's floor.
+    bool holds(std::int64_t digits) const { return digits >= lowest_digits_; }
+    // How many quanta a strike from digits takes off; digits held by the region.
+    std::int64_t strike_units(std::int64_t digits) const;
+    // The strike when the damage has no tie of doubles, as plain values that a loop keeps
+    // in registers, with product = digits·5^e (mod 2^64) carried along to the new digits
+    // so that a strike costs no multiplication.
+    struct PlainStrike {
+        std::uint64_t fraction_mask;  // 2^shift − 1
+        std::uint64_t half_spacing;   // 2^(shift − 1)
+        std::int64_t lifted_threshold;
+        std::uint64_t five_nearest;  // nearest·5^e, and one more 5^e
+        std::uint64_t five_more;
+        std::int64_t nearest;
+
+        // −1 at a tie of doubles in the read, where the parity of digits decides.
+        std::int64_t units(std::uint64_t& product) const {
+            // The fraction of digits·5^e over 2^shift lifted by half: −φ + half.
+            const std::uint64_t lifted = (product + half_spacing) & fraction_mask;
+            if (lifted == 0)
+                return -1;
+            const bool one_more = static_cast<std::int64_t>(lifted) >= lifted_threshold;
+            product -= one_more ? five_more : five_nearest;
+            return nearest + one_more;
+        }
+    };
+    std::optional<PlainStrike> plain_strike() const { return plain_strike_; }
+    std::uint64_t five_power() const { return static_cast<std::uint64_t>(five_power_); }
+    // The strike when it is the same for all digits held by the region.
+    std::optional<std::int64_t> constant_units() const { return constant_units_; }
+    int residue_bits() const { return residue_bits_; }
+    std::int64_t lowest_digits() const { return lowest_digits_; }
+
+  private:
+    int shift_;                   // shift: the quantum 10^e over the spacing s is 5^e / 2^shift
+    std::int64_t five_power_;     // 5^e
+    bool damage_tie_;             // the damage is an odd number of half spacings s
+    bool whole_is_odd_;           // its whole spacings, rounded down, are odd
+    std::int64_t lower_damage_;   // D: the damage in spacings, as it rounds when not a tie
+    std::int64_t denominator_;    // of a strike in quanta: 5^e, or 5^e·2^−shift
+    std::int64_t nearest_units_;  // the lower of the two strikes, in quanta
+    std::int64_t twice_below_threshold_[2];  // 2·(−φ) from which it is one more; per tie
+    std::optional<PlainStrike> plain_strike_;
+    std::optional<std::int64_t> constant_units_;
+    std::int64_t lowest_digits_;  // the least digits at least damage + 2s above the floor
+    int residue_bits_;            // max(shift, 0) + 1: the strike depends on digits mod 2^this
+};
 
 // Let X = digits·10^e be the value of the text, in the binade [2^b, 2^(b+1)) where doubles
 // are spaced s = 2^(b−52). While X >= max(2^b, 10^(e+14)) + damage + 2s, the literal
@@ -48,14 +100,15 @@ std::int64_t floor_div(std::int64_t numerator, std::int64_t denominator) {
 // digits − D/(5^e·2^−shift) rounded half to even. Either way the strike depends on digits
 // mod 2^(max(shift, 0) + 1) only.
 WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
+    assert(hp.exponent >= 1 && hp.exponent <= 9);
+    assert(hp.digits >= power<std::int64_t>(10, 14) && hp.digits < power<std::int64_t>(10, 15));
+    assert(damage >= 1);
     const int exponent = hp.exponent;
-    const Wide quantum = power_of_ten(exponent);
+    const Wide quantum = power<Wide>(10, exponent);
     const int binade = binade_of(static_cast<Wide>(hp.digits) * quantum);
     const int binary_shift = binade - 52;
     shift_ = binary_shift - exponent;
-    five_power_ = 1;
-    for (int i = 0; i < exponent; ++i)
-        five_power_ *= 5;
+    five_power_ = power<std::int64_t>(5, exponent);
 
     bool damage_rounds_up = false;
     damage_tie_ = false;
@@ -101,7 +154,7 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
             nearest_units_};
     }
 
-    const Wide floor = std::max(Wide{1} << binade, power_of_ten(exponent + 14));
+    const Wide floor = std::max(Wide{1} << binade, power<Wide>(10, exponent + 14));
     const Wide two_spacings = binary_shift >= 0 ? Wide{2} << binary_shift : 2;
     const Wide bound = floor + static_cast<Wide>(damage) + two_spacings;
     lowest_digits_ = static_cast<std::int64_t>((bound + quantum - 1) / quantum);
@@ -109,6 +162,7 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
 }
 
 std::int64_t WideRegion::strike_units(std::int64_t digits) const {
+    assert(holds(digits));
     if (shift_ >= 1) {
         // Arithmetic on bools, as branches would mispredict. Only the low shift_ + 1 bits
         // of digits·5^e matter, so wrapping is harmless.
@@ -136,7 +190,11 @@ std::int64_t WideRegion::strike_units(std::int64_t digits) const {
     return ((digits - units) & 1) != 0 ? units + 1 : units;
 }
 
-namespace {
+// The memory of a WideStrikes, lent to one region's run.
+struct WideScratch {
+    std::vector<std::uint32_t>& taken_after;
+    std::vector<std::uint64_t>& seen_residues;
+};
 
 WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, std::int64_t units,
                                std::uint64_t limit) {
@@ -156,12 +214,10 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
     // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
     // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta.
     const std::size_t residues = std::size_t{1} << region.residue_bits();
-    if (scratch.taken_capacity < residues + 1) {
-        scratch.taken_after = std::make_unique_for_overwrite<std::uint32_t[]>(residues + 1);
-        scratch.taken_capacity = residues + 1;
-    }
-    std::uint32_t* const taken = scratch.taken_after.get();
-    taken[0] = 0;
+    // Reserved, not resized: resizing would write every slot, and a short cycle uses few.
+    std::vector<std::uint32_t>& taken = scratch.taken_after;
+    taken.reserve(residues + 1);
+    taken.assign(1, 0);
     std::vector<std::uint64_t>& seen = scratch.seen_residues;
     seen.assign(residues / 64 + 1, 0);
     const std::int64_t start = digits;
@@ -180,9 +236,9 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
         if ((word & bit) != 0) {
             // The first residue to come back was seen exactly once before.
             const std::uint32_t* const earlier =
-                std::find_if(taken, taken + strikes,
+                std::find_if(taken.data(), taken.data() + strikes,
                              [&](std::uint32_t value) { return (value & residue_mask) == slot; });
-            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken);
+            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken.data());
             const std::uint64_t cycle = strikes - cycle_start;
             const std::int64_t drop = so_far - taken[cycle_start];
             if (drop == 0)
@@ -198,7 +254,7 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
             // The last strike count still held lies within one cycle after whole ones.
             const std::int64_t cycles = (cycle_digits - lowest) / drop;
             const std::int64_t most_taken = start - lowest - cycles * drop;
-            const std::uint32_t* const first = taken + cycle_start;
+            const std::uint32_t* const first = taken.data() + cycle_start;
             const std::uint32_t* const beyond = std::partition_point(
                 first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
             const std::uint64_t last_held = cycle_start +
@@ -215,17 +271,28 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
         }
         digits -= units;
         so_far += static_cast<std::uint32_t>(units);
-        taken[strikes + 1] = so_far;
+        assert(so_far < std::uint32_t{1} << 30);
+        taken.push_back(so_far);
     }
+}
+
+WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                      WideScratch& scratch) {
+    assert(region.holds(digits));
+    if (const std::optional<std::int64_t> units = region.constant_units())
+        return run_at_constant_strike(region, digits, *units, limit);
+    return run_until_cycle(region, digits, limit, scratch);
 }
 
 }  // namespace
 
-WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
-                      WideScratch& scratch) {
-    if (const std::optional<std::int64_t> units = region.constant_units())
-        return run_at_constant_strike(region, digits, *units, limit);
-    return run_until_cycle(region, digits, limit, scratch);
+std::optional<WideRun> WideStrikes::run(WrittenDecimal hp, std::int32_t damage,
+                                        std::uint64_t limit) {
+    const WideRegion region(hp, damage);
+    if (!region.holds(hp.digits))
+        return std::nullopt;
+    WideScratch scratch{taken_after_, seen_residues_};
+    return run_in_region(region, hp.digits, limit, scratch);
 }
 
 }  // namespace velmoth

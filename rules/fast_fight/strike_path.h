@@ -10,7 +10,8 @@
 namespace velmoth {
 
 // One side's HP under strikes of a fixed damage, each strike the literal
-// read_number(write_number(hp − damage)) of a fight round.
+// read_number(write_number(hp − damage)) of a fight round. Why the path can be followed
+// many strikes at a time, exactly, is explained in docs/fast_fight.md.
 enum class PathEnd {
     limit,       // the limit of strikes was reached
     falls_next,  // the next strike brings the HP to 0 or below
@@ -18,8 +19,11 @@ enum class PathEnd {
 };
 
 struct StrikePath {
-    double hp;              // after the strikes
-    std::uint64_t strikes;  // how many were struck, all leaving the HP above 0
+    double hp;  // after the strikes
+    // How many were struck, all leaving the HP above 0. Under PathEnd::stuck, a count after
+    // which the HP no longer changes: at least the strikes that moved it, and more where
+    // a whole cycle that took nothing was struck before the stop was seen.
+    std::uint64_t strikes;
     PathEnd end;
 };
 
@@ -34,7 +38,8 @@ using Waypoints = std::vector<StrikePath>;
 StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                           Waypoints* waypoints = nullptr);
 
-// The same path as the one that left waypoints, cut at a smaller limit.
+// The same path as the one that left waypoints (as follow_strikes notes them, the first
+// at 0 strikes), cut at a smaller limit.
 StrikePath follow_again(const Waypoints& waypoints, std::int32_t damage, std::uint64_t limit);
 
 // One literal strike.

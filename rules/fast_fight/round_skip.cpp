@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "rules/round_skip.h"
+#include "rules/fast_fight/round_skip.h"
 
 #include <utility>
 
 #include "rules/conversions.h"
 #include "rules/errors.h"
-#include "rules/strike_path.h"
+#include "rules/fast_fight/strike_path.h"
 
 namespace velmoth {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 // the number of rounds, and a side that is stuck never falls.
 std::pair<StrikePath, StrikePath> paths_until_a_fall(double first_hp, std::int32_t first_damage,
                                                      double second_hp, std::int32_t second_damage) {
-    // A stuck side's strikes count the rounds until it got stuck; it keeps its HP after.
+    // A stuck side keeps its HP from its count of strikes on, so the other side may go on
+    // without limit; should that side fall sooner, the stuck one is cut at its fall.
     Waypoints first_waypoints;
     StrikePath first = follow_strikes(first_hp, first_damage, no_strike_limit, &first_waypoints);
     const std::uint64_t second_limit =

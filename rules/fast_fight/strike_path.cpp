@@ -1,28 +1,30 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "rules/strike_path.h"
+#include "rules/fast_fight/strike_path.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "rules/conversions.h"
-#include "rules/wide_strikes.h"
-#include "rules/written_decimal.h"
+#include "rules/fast_fight/powers.h"
+#include "rules/fast_fight/wide_strikes.h"
 
 namespace velmoth {
 namespace {
 
-// Below this every digit of an integral value is written.
+// The bounds of the three regimes of docs/fast_fight.md. Below this every digit of an
+// integral value is written.
 constexpr double wide_from = 1e15;
-// From here a strike of at most 2^31 − 1 moves a text only off an exact power of ten.
+// From here a strike of at most 2^31 − 1 leaves every text as it was but 1E+24 itself.
 constexpr double wide_until = 1e24;
 
-std::int64_t power_of_ten(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
+// The number read_number gives for the text of decimal.
+double read_decimal(WrittenDecimal decimal) {
+    return read_number(std::to_string(decimal.digits) + "E" + std::to_string(decimal.exponent));
 }
 
 // Below 10^15 the text X is a multiple of its quantum 10^−j <= 1, which divides the
@@ -32,7 +34,8 @@ std::int64_t power_of_ten(int exponent) {
 // there (10^−15 of it at least): the strike writes X − damage exactly. Returns how many
 // such strikes to take, at most limit.
 std::uint64_t exact_decimal_strikes(WrittenDecimal& hp, std::int32_t damage, std::uint64_t limit) {
-    const std::int64_t scale = power_of_ten(-hp.exponent);
+    assert(hp.exponent >= -14 && hp.exponent <= 0);
+    const std::int64_t scale = power<std::int64_t>(10, -hp.exponent);
     const std::int64_t whole = hp.digits / scale;
     if (whole < 2 * std::int64_t{damage})
         return 0;
@@ -50,7 +53,8 @@ double strike_once(double hp, std::int32_t damage) {
 
 StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                           Waypoints* waypoints) {
-    WideScratch scratch;
+    assert(hp > 0 && damage >= 1);
+    WideStrikes wide;
     std::uint64_t strikes = 0;
     while (strikes < limit) {
         if (waypoints != nullptr)
@@ -64,13 +68,11 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                 continue;
             }
         } else if (hp >= wide_from && hp < wide_until) {
-            WrittenDecimal decimal = written_decimal(hp);
-            const WideRegion region(decimal, damage);
-            if (region.holds(decimal.digits)) {
-                const WideRun run = run_in_region(region, decimal.digits, limit - strikes, scratch);
-                hp = read_decimal({run.digits, decimal.exponent});
-                strikes += run.strikes;
-                if (run.stuck)
+            const WrittenDecimal decimal = written_decimal(hp);
+            if (const std::optional<WideRun> run = wide.run(decimal, damage, limit - strikes)) {
+                hp = read_decimal({run->digits, decimal.exponent});
+                strikes += run->strikes;
+                if (run->stuck)
                     return {hp, strikes, PathEnd::stuck};
                 continue;
             }
@@ -78,7 +80,7 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
         // One strike at a time where no stretch applies, which is never for long: below
         // 2·damage two strikes fell any HP; within damage + 2 spacings of doubles above a
         // region's floor every strike that moves takes a quantum, about damage or more;
-        // from 10^24 up only an exact power of ten moves, into the decade below.
+        // from 10^24 up only 10^24 itself moves, into the decade below.
         const double next = strike_once(hp, damage);
         if (!(next > 0))
             return {hp, strikes, PathEnd::falls_next};
@@ -91,6 +93,8 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
 }
 
 StrikePath follow_again(const Waypoints& waypoints, std::int32_t damage, std::uint64_t limit) {
+    // The first waypoint, at 0 strikes, bounds the search from below.
+    assert(!waypoints.empty() && waypoints.front().strikes == 0);
     const auto after = std::ranges::upper_bound(waypoints, limit, {}, &StrikePath::strikes);
     const StrikePath& from = *std::prev(after);
     StrikePath path = follow_strikes(from.hp, damage, limit - from.strikes);
