@@ -108,5 +108,33 @@ void BM_HeaviestWideBothSides(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestWideBothSides)->Unit(benchmark::kMillisecond);
 
+// The slowest states a search found, all library-only: both HPs in the 10^23 decade with
+// strikes near one and a half units of their fifteenth digit, where each side crosses four
+// binades whose strikes cycle through 2^16 to 2^19 residues; and a fight in the top binade
+// of the 10^22 decade, whose strikes settle on too many arcs of residues to be counted.
+// (The third slowest is BM_HeaviestWideBothSides.)
+struct WideFight {
+    const char* hp_n;
+    const char* m_hp;
+    const char* atk;
+    const char* def;
+    const char* m_atk;
+    const char* m_def;
+};
+
+void BM_WideFight(benchmark::State& state, WideFight fight) {
+    resolve(state, fight_at("1", {{Field::hp_n, fight.hp_n},
+                                  {Field::m_hp, fight.m_hp},
+                                  {Field::atk, fight.atk},
+                                  {Field::def, fight.def},
+                                  {Field::m_atk, fight.m_atk},
+                                  {Field::m_def, fight.m_def}}));
+}
+// clang-format off
+BENCHMARK_CAPTURE(BM_WideFight, slowest_found, WideFight{"8.03938931319175E+23", "9.34640156897938E+23", "1500000001", "0", "1500000002", "0"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WideFight, second_slowest, WideFight{"7.98538985888982E+23", "7.76482419682949E+23", "1499999998", "0", "1500000000", "0"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WideFight, walked_in_10e22, WideFight{"2.70651194920402E+23", "8.66901959058587E+22", "255000000", "0", "1150000023", "0"})->Unit(benchmark::kMillisecond);
+// clang-format on
+
 }  // namespace
 }  // namespace velmoth
