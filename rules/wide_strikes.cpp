@@ -7,6 +7,8 @@
 #include <bit>
 #include <memory>
 
+#include "rules/wide_count.h"
+
 namespace velmoth {
 namespace {
 
@@ -221,11 +223,23 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
 
 }  // namespace
 
-WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
-                      WideScratch& scratch) {
+WideRun walk_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                       WideScratch& scratch) {
     if (const std::optional<std::int64_t> units = region.constant_units())
         return run_at_constant_strike(region, digits, *units, limit);
     return run_until_cycle(region, digits, limit, scratch);
+}
+
+WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                      WideScratch& scratch) {
+    if (!region.constant_units()) {
+        const ResidueStrike strike{region.residue_bits(), region.five_power(),
+                                   region.lowest_digits(),
+                                   [&region](std::int64_t at) { return region.strike_units(at); }};
+        if (const std::optional<WideRun> counted = count_in_region(strike, digits, limit))
+            return *counted;
+    }
+    return walk_in_region(region, digits, limit, scratch);
 }
 
 }  // namespace velmoth

@@ -85,8 +85,12 @@ struct WideScratch {
 };
 
 // Strikes from digits (held by region) until the limit, until the digits leave the region
-// (below its floor), or until they are stuck.
+// (below its floor), or until they are stuck. Counted where that pays (wide_count.h).
 WideRun run_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
                       WideScratch& scratch);
+
+// The same, always walked round the cycle of residues.
+WideRun walk_in_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                       WideScratch& scratch);
 
 }  // namespace velmoth
