@@ -132,26 +132,15 @@ std::vector<Piece> strike_pieces(const ResidueStrike& strike, const Circle& circ
     return pieces;
 }
 
-Arcs normalized(Arcs arcs) {
-    std::ranges::sort(arcs, {}, &PhaseArc::begin);
-    Arcs merged;
-    for (const PhaseArc& arc : arcs) {
-        if (!merged.empty() && arc.begin <= merged.back().end)
-            merged.back().end = std::max(merged.back().end, arc.end);
-        else
-            merged.push_back(arc);
-    }
-    return merged;
-}
-
-Arcs image(const Arcs& arcs, const std::vector<Piece>& pieces, const Circle& circle) {
-    Arcs images;
-    for (const PhaseArc& arc : arcs) {
-        for (const Piece& piece : pieces) {
-            const std::uint32_t begin = std::max(arc.begin, piece.arc.begin);
-            const std::uint32_t end = std::min(arc.end, piece.arc.end);
-            if (begin >= end)
-                continue;
+// The image of arcs under the strike, into images (its memory reused). Within a piece the
+// strike is a translation, so only the arcs that meet the piece are moved.
+void image(const Arcs& arcs, const std::vector<Piece>& pieces, const Circle& circle, Arcs& images) {
+    images.clear();
+    for (const Piece& piece : pieces) {
+        auto arc = std::ranges::upper_bound(arcs, piece.arc.begin, {}, &PhaseArc::end);
+        for (; arc != arcs.end() && arc->begin < piece.arc.end; ++arc) {
+            const std::uint32_t begin = std::max(arc->begin, piece.arc.begin);
+            const std::uint32_t end = std::min(arc->end, piece.arc.end);
             const auto moved = static_cast<std::uint32_t>((begin + piece.shift) & circle.mask());
             const std::uint32_t moved_end = moved + (end - begin);
             if (moved_end <= circle.size) {
@@ -162,7 +151,15 @@ Arcs image(const Arcs& arcs, const std::vector<Piece>& pieces, const Circle& cir
             }
         }
     }
-    return normalized(std::move(images));
+    std::ranges::sort(images, {}, &PhaseArc::begin);
+    std::size_t merged = 0;
+    for (const PhaseArc& next : images) {
+        if (merged > 0 && next.begin <= images[merged - 1].end)
+            images[merged - 1].end = std::max(images[merged - 1].end, next.end);
+        else
+            images[merged++] = next;
+    }
+    images.resize(merged);
 }
 
 [[maybe_unused]] bool inside(const Arcs& inner, const Arcs& outer) {
@@ -254,13 +251,14 @@ class SettledDigits {
 std::optional<Arcs> settle(const ResidueStrike& strike, const Circle& circle, int budget) {
     const std::vector<Piece> pieces = strike_pieces(strike, circle);
     Arcs phases{{0, static_cast<std::uint32_t>(circle.size)}};
+    Arcs next;
     for (int mapped = 0; mapped <= budget;) {
         mapped += static_cast<int>(phases.size());
-        Arcs next = image(phases, pieces, circle);
+        image(phases, pieces, circle, next);
         assert(inside(next, phases));
         if (next == phases)
             return phases;
-        phases = std::move(next);
+        std::swap(phases, next);
     }
     return std::nullopt;
 }
