@@ -163,10 +163,14 @@ void image(const Arcs& arcs, const std::vector<Piece>& pieces, const Circle& cir
 }
 
 [[maybe_unused]] bool inside(const Arcs& inner, const Arcs& outer) {
-    return std::ranges::all_of(inner, [&](const PhaseArc& arc) {
-        return std::ranges::any_of(
-            outer, [&](const PhaseArc& o) { return o.begin <= arc.begin && arc.end <= o.end; });
-    });
+    auto around = outer.begin();
+    for (const PhaseArc& arc : inner) {
+        while (around != outer.end() && around->end < arc.end)
+            ++around;
+        if (around == outer.end() || around->begin > arc.begin)
+            return false;
+    }
+    return true;
 }
 
 // The digits whose phase is settled, among all integers.

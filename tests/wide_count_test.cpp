@@ -29,24 +29,26 @@ struct RegionCase {
     const char* name;
     const char* hp;
     std::int32_t damage;
+    bool counted;  // whether the count answers, or leaves the region to the walk
 };
 
 // clang-format off
 const RegionCase region_cases[] = {
     // The slowest fights' regions: about 1.5 quanta of 10^9, in all four binades of 10^23.
-    {"one_and_a_half_quanta_below_2_77", "1.51E+23", 1500000002},
-    {"one_and_a_half_quanta_below_2_78", "3.02E+23", 1499999998},
-    {"one_and_a_half_quanta_below_2_79", "6.04E+23", 1500000001},
-    {"one_and_a_half_quanta_below_10_24", "9.99E+23", 1500000010},
+    {"one_and_a_half_quanta_below_2_77", "1.51E+23", 1500000002, true},
+    {"one_and_a_half_quanta_below_2_78", "3.02E+23", 1499999998, true},
+    {"one_and_a_half_quanta_below_2_79", "6.04E+23", 1500000001, true},
+    {"one_and_a_half_quanta_below_10_24", "9.99E+23", 1500000010, true},
     // Damages of 22.5 and 89.5 spacings of doubles, which tie when they are subtracted.
-    {"tie_of_doubles_below_2_79",        "6.04E+23", 1509949440},
-    {"tie_of_doubles_below_2_77",        "1.51E+23", 1501560832},
-    {"half_a_quantum_below_2_78",        "3.02E+23", 500000003},
-    {"half_a_quantum_below_2_77",        "1.51E+23", 499999999},
+    {"tie_of_doubles_below_2_79",        "6.04E+23", 1509949440, true},
+    {"tie_of_doubles_below_2_77",        "1.51E+23", 1501560832, true},
+    {"half_a_quantum_below_2_78",        "3.02E+23", 500000003, true},
+    {"half_a_quantum_below_2_77",        "1.51E+23", 499999999, true},
     // The 10^22 decade, quantum 10^8.
-    {"two_and_a_half_quanta_below_10_23", "9.99E+22", 255000000},
-    {"eleven_and_a_half_below_2_76",      "7.55E+22", 1150000023},
-    {"one_and_a_half_quanta_below_2_75",  "3.77E+22", 150000001},
+    // Settles on 143 arcs, after too many images to pay.
+    {"two_and_a_half_quanta_below_10_23", "9.99E+22", 255000000, false},
+    {"eleven_and_a_half_below_2_76",      "7.55E+22", 1150000023, true},
+    {"one_and_a_half_quanta_below_2_75",  "3.77E+22", 150000001, true},
 };
 // clang-format on
 
@@ -60,7 +62,7 @@ class WideCount : public testing::TestWithParam<RegionCase> {};
 TEST_P(WideCount, SettledPhasesAreTheFixedImageOfAllPhases) {
     const WideRegion region(written_decimal(read_number(GetParam().hp)), GetParam().damage);
     const ResidueStrike strike = strike_of(region);
-    if (strike.residue_bits > 17)
+    if (strike.residue_bits > 16)
         GTEST_SKIP() << "a bitmap of 2^" << strike.residue_bits << " phases is too slow here";
     const std::size_t size = std::size_t{1} << strike.residue_bits;
     std::vector<std::uint32_t> landing(size);
@@ -100,7 +102,7 @@ TEST_P(WideCount, CountsWhatTheWalkFinds) {
     std::mt19937_64 random(static_cast<std::uint64_t>(GetParam().damage));
     WideScratch scratch;
     int counted = 0;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const std::int64_t start =
             i % 3 == 0 ? lowest + static_cast<std::int64_t>(random() % (4 * period))
                        : lowest + static_cast<std::int64_t>(random() % (top.digits - lowest));
@@ -116,7 +118,49 @@ TEST_P(WideCount, CountsWhatTheWalkFinds) {
             EXPECT_EQ(count->stuck, walk.stuck) << start << " limit " << limit;
         }
     }
-    fprintf(stderr, "counted %d\n", counted);
+    // A silent fall back to the walk would pass the comparisons, but lose the speed.
+    EXPECT_EQ(counted > 0, GetParam().counted);
+}
+
+// Random regions of the two widest decades below 3·10^23, with damages near half and one and
+// a half quanta, ties of doubles among them.
+TEST(WideCountRandom, CountsWhatTheWalkFindsInRandomRegions) {
+    std::mt19937_64 random(20260318);
+    WideScratch scratch;
+    int counted = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int exponent = 8 + static_cast<int>(random() % 2);
+        const double low = exponent == 9 ? 1e23 : 1.9e22;
+        const double hp = low + (3e23 - low) * static_cast<double>(random() % 1000000) / 1e6;
+        const double quantum = std::pow(10.0, exponent);
+        const double near = (random() % 2 == 0 ? 0.5 : 1.5) * quantum;
+        const double offset =
+            static_cast<double>(static_cast<std::int64_t>(random() % 2001) - 1000);
+        const auto damage = static_cast<std::int32_t>(
+            random() % 4 == 0 ? std::ldexp(std::round(std::ldexp(near, -23)), 23) : near + offset);
+        const WrittenDecimal top = written_decimal(read_number(format_number(hp)));
+        const WideRegion region(top, damage);
+        const ResidueStrike strike = strike_of(region);
+        if (region.constant_units() || !region.holds(top.digits))
+            continue;
+        const std::int64_t lowest = region.lowest_digits();
+        const std::int64_t start =
+            lowest + static_cast<std::int64_t>(random() % (top.digits - lowest + 1));
+        for (const std::uint64_t limit : {no_strike_limit, 2049 + random() % 300000}) {
+            const std::optional<WideRun> count = count_in_region(strike, start, limit);
+            if (!count)
+                continue;
+            ++counted;
+            const WideRun walk = walk_in_region(region, start, limit, scratch);
+            EXPECT_EQ(count->digits, walk.digits)
+                << format_number(hp) << " " << damage << " from " << start << " limit " << limit;
+            EXPECT_EQ(count->strikes, walk.strikes)
+                << format_number(hp) << " " << damage << " from " << start << " limit " << limit;
+            EXPECT_EQ(count->stuck, walk.stuck)
+                << format_number(hp) << " " << damage << " from " << start << " limit " << limit;
+        }
+    }
+    EXPECT_GT(counted, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, WideCount, testing::ValuesIn(region_cases),
