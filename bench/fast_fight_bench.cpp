@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "rules/rules.h"
+#include "rules/wide_strikes.h"
+#include "rules/written_decimal.h"
 
 namespace velmoth {
 namespace {
@@ -134,6 +136,25 @@ void BM_WideFight(benchmark::State& state, WideFight fight) {
 BENCHMARK_CAPTURE(BM_WideFight, slowest_found, WideFight{"8.03938931319175E+23", "9.34640156897938E+23", "1500000001", "0", "1500000002", "0"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WideFight, second_slowest, WideFight{"7.98538985888982E+23", "7.76482419682949E+23", "1499999998", "0", "1500000000", "0"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WideFight, walked_in_10e22, WideFight{"2.70651194920402E+23", "8.66901959058587E+22", "255000000", "0", "1150000023", "0"})->Unit(benchmark::kMillisecond);
+// clang-format on
+
+// One region of those fights on its own, from its top to its floor: walked round its cycle
+// as before the count, and as run_in_region runs it now (counted where that pays).
+void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage, bool walk) {
+    const WrittenDecimal top = written_decimal(read_number(hp));
+    const WideRegion region(top, damage);
+    WideScratch scratch;
+    for (auto _ : state) {
+        const WideRun run = walk ? walk_in_region(region, top.digits, ~std::uint64_t{0}, scratch)
+                                 : run_in_region(region, top.digits, ~std::uint64_t{0}, scratch);
+        benchmark::DoNotOptimize(run);
+    }
+}
+// clang-format off
+BENCHMARK_CAPTURE(BM_WideRegion, slowest_found_walked,  "9.34640156897938E+23", 1500000001, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, slowest_found_counted, "9.34640156897938E+23", 1500000001, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, in_10e22_walked,       "8.66901959058587E+22", 255000000,  true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, in_10e22_as_now,       "8.66901959058587E+22", 255000000,  false)->Unit(benchmark::kMicrosecond);
 // clang-format on
 
 }  // namespace
