@@ -17,11 +17,8 @@ constexpr int counted_from_bits = 15;
 // Sets that settle within it have never had more than about 28 arcs on the way.
 constexpr int settle_budget = 512;
 constexpr std::size_t most_arcs = 32;
-// Runs this short are walked. Every strike lowers the digits or is the last, so digits this
-// close to the floor leave soon; a limit is walked further, as a count that stops at one
-// searches its end.
-constexpr std::uint64_t walked_above_floor = 2048;
-constexpr std::uint64_t walked_limit = 16384;
+// Runs this short are walked: every strike lowers the digits, or is the last.
+constexpr std::uint64_t walked_up_to = 2048;
 
 using Arcs = std::vector<PhaseArc>;
 
@@ -313,8 +310,7 @@ std::optional<WideRun> count_in_region(const ResidueStrike& strike, std::int64_t
                                        std::uint64_t limit) {
     const std::int64_t lowest = strike.lowest_digits;
     if (strike.residue_bits < counted_from_bits || digits < lowest ||
-        static_cast<std::uint64_t>(digits - lowest) + 2 <= walked_above_floor ||
-        limit <= walked_limit)
+        std::min(limit, static_cast<std::uint64_t>(digits - lowest) + 2) <= walked_up_to)
         return std::nullopt;
     const Circle circle(strike);
     std::optional<Arcs> arcs = settle(strike, circle, settle_budget);

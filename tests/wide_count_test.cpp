@@ -106,7 +106,7 @@ TEST_P(WideCount, CountsWhatTheWalkFinds) {
         const std::int64_t start =
             i % 3 == 0 ? lowest + static_cast<std::int64_t>(random() % (4 * period))
                        : lowest + static_cast<std::int64_t>(random() % (top.digits - lowest));
-        const std::uint64_t limits[] = {no_strike_limit, 1, 20000 + random() % (2 * period)};
+        const std::uint64_t limits[] = {no_strike_limit, 1, 3000 + random() % (2 * period)};
         for (const std::uint64_t limit : limits) {
             const std::optional<WideRun> count = count_in_region(strike, start, limit);
             if (!count)
@@ -146,7 +146,7 @@ TEST(WideCountRandom, CountsWhatTheWalkFindsInRandomRegions) {
         const std::int64_t lowest = region.lowest_digits();
         const std::int64_t start =
             lowest + static_cast<std::int64_t>(random() % (top.digits - lowest + 1));
-        for (const std::uint64_t limit : {no_strike_limit, 16385 + random() % 300000}) {
+        for (const std::uint64_t limit : {no_strike_limit, 2049 + random() % 300000}) {
             const std::optional<WideRun> count = count_in_region(strike, start, limit);
             if (!count)
                 continue;
