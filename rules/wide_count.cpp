@@ -19,6 +19,8 @@ constexpr int settle_budget = 512;
 constexpr std::size_t most_arcs = 32;
 // Runs this short are walked: every strike lowers the digits, or is the last.
 constexpr std::uint64_t walked_up_to = 2048;
+// Digits that stick within this many strikes are walked too: the walk sees it at once.
+constexpr int sticking_within = 8;
 
 using Arcs = std::vector<PhaseArc>;
 
@@ -312,6 +314,13 @@ std::optional<WideRun> count_in_region(const ResidueStrike& strike, std::int64_t
     if (strike.residue_bits < counted_from_bits || digits < lowest ||
         std::min(limit, static_cast<std::uint64_t>(digits - lowest) + 2) <= walked_up_to)
         return std::nullopt;
+    std::int64_t ahead = digits;
+    for (int i = 0; i < sticking_within; ++i) {
+        const std::int64_t units = strike.units(ahead);
+        if (units == 0)
+            return std::nullopt;
+        ahead -= units;
+    }
     const Circle circle(strike);
     std::optional<Arcs> arcs = settle(strike, circle, settle_budget);
     if (!arcs)

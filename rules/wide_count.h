@@ -33,7 +33,7 @@ struct PhaseArc {
 
 // The phases every long enough run of strikes ends up on: the circle's image under the
 // strike, taken again and again until it no longer shrinks. Empty when that takes more
-// than about budget arcs mapped.
+// than about budget arcs mapped, or an image has more than 32 arcs.
 std::optional<std::vector<PhaseArc>> settled_phases(const ResidueStrike& strike, int budget);
 
 // What run_in_region answers, counted instead of walked: empty where counting does not pay

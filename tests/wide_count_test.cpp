@@ -58,12 +58,10 @@ void PrintTo(const RegionCase& c, std::ostream* out) {
 
 class WideCount : public testing::TestWithParam<RegionCase> {};
 
-// The settled phases against the image of a bitmap of all phases, taken until it is fixed.
-TEST_P(WideCount, SettledPhasesAreTheFixedImageOfAllPhases) {
-    const WideRegion region(written_decimal(read_number(GetParam().hp)), GetParam().damage);
+// The settled phases against the image of a bitmap of all phases, taken until it is fixed
+// (small circles only: a bitmap is slow).
+void expect_fixed_image_of_all_phases(const WideRegion& region) {
     const ResidueStrike strike = strike_of(region);
-    if (strike.residue_bits > 16)
-        GTEST_SKIP() << "a bitmap of 2^" << strike.residue_bits << " phases is too slow here";
     const std::size_t size = std::size_t{1} << strike.residue_bits;
     std::vector<std::uint32_t> landing(size);
     for (std::size_t j = 0; j < size; ++j) {
@@ -91,8 +89,17 @@ TEST_P(WideCount, SettledPhasesAreTheFixedImageOfAllPhases) {
     EXPECT_TRUE(from_arcs == phases) << settled->size() << " arcs";
 }
 
+TEST(WideCountSettling, SettledPhasesAreTheFixedImageOfAllPhases) {
+    for (const RegionCase& c : region_cases) {
+        SCOPED_TRACE(c.name);
+        const WideRegion region(written_decimal(read_number(c.hp)), c.damage);
+        if (region.residue_bits() <= 16)
+            expect_fixed_image_of_all_phases(region);
+    }
+}
+
 // The count answers what the walk answers: from random starts, from starts just above the
-// floor, with no limit, a limit of 1 and limits that stop inside a cycle.
+// floor, with no limit, the shortest limit counted and limits that stop inside a cycle.
 TEST_P(WideCount, CountsWhatTheWalkFinds) {
     const WrittenDecimal top = written_decimal(read_number(GetParam().hp));
     const WideRegion region(top, GetParam().damage);
@@ -106,7 +113,7 @@ TEST_P(WideCount, CountsWhatTheWalkFinds) {
         const std::int64_t start =
             i % 3 == 0 ? lowest + static_cast<std::int64_t>(random() % (4 * period))
                        : lowest + static_cast<std::int64_t>(random() % (top.digits - lowest));
-        const std::uint64_t limits[] = {no_strike_limit, 1, 3000 + random() % (2 * period)};
+        const std::uint64_t limits[] = {no_strike_limit, 2049, 3000 + random() % (2 * period)};
         for (const std::uint64_t limit : limits) {
             const std::optional<WideRun> count = count_in_region(strike, start, limit);
             if (!count)
