@@ -339,15 +339,10 @@ std::optional<WideRun> count_in_region(const ResidueStrike& strike, std::int64_t
     if (strikes == limit || digits < lowest)
         return WideRun{digits, strikes, false};
 
+    // Stuck digits are left to the walk, which sticks as soon as they do.
     const std::int64_t units = strike.units(digits);
-    if (!settled.holds(digits - units))
+    if (units == 0 || !settled.holds(digits - units))
         return std::nullopt;
-    if (units == 0) {
-        // The walk strikes once more, to see the digits come back.
-        if (strikes + 1 == limit)
-            return WideRun{digits, limit, false};
-        return WideRun{digits, strikes + 1, true};
-    }
     const std::uint64_t step_back = places_struck(settled, strike, digits);
     assert(places_struck(settled, strike,
                          settled.first_from(digits + static_cast<std::int64_t>(circle.size / 3))) ==

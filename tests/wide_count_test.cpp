@@ -42,8 +42,9 @@ const RegionCase region_cases[] = {
     // Damages of 22.5 and 89.5 spacings of doubles, which tie when they are subtracted.
     {"tie_of_doubles_below_2_79",        "6.04E+23", 1509949440, true},
     {"tie_of_doubles_below_2_77",        "1.51E+23", 1501560832, true},
-    {"half_a_quantum_below_2_78",        "3.02E+23", 500000003, true},
-    {"half_a_quantum_below_2_77",        "1.51E+23", 499999999, true},
+    // Strikes of 0 or 1 quanta, which stick at once: left to the walk.
+    {"half_a_quantum_below_2_78",        "3.02E+23", 500000003, false},
+    {"half_a_quantum_below_2_77",        "1.51E+23", 499999999, false},
     // The 10^22 decade, quantum 10^8.
     // Settles on 143 arcs, after too many images to pay.
     {"two_and_a_half_quanta_below_10_23", "9.99E+22", 255000000, false},
@@ -167,7 +168,7 @@ TEST(WideCountRandom, CountsWhatTheWalkFindsInRandomRegions) {
                 << format_number(hp) << " " << damage << " from " << start << " limit " << limit;
         }
     }
-    EXPECT_GT(counted, 40);
+    EXPECT_GT(counted, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, WideCount, testing::ValuesIn(region_cases),
