@@ -218,12 +218,40 @@ class SettledDigits {
 
     // The settled digits r places below x, itself settled; r below the count per circle.
     std::int64_t places_below(std::int64_t x, std::uint64_t r) const {
-        // count(low, x) shrinks as low rises; the answer is the highest low it exceeds r at.
-        auto low = static_cast<std::int64_t>(x - static_cast<std::int64_t>(circle_.size) + 1);
-        std::int64_t high = x;
+        // The answer is the highest y with more than r settled digits in [y, x]. A guess from
+        // their density is close to it; a window that doubles from the guess brackets it, and
+        // the counts from the guess to the window's ends cover short ranges, which are cheap.
+        const auto size = static_cast<std::int64_t>(circle_.size);
+        const auto spread = static_cast<std::int64_t>(r * circle_.size / per_circle_);
+        const std::int64_t guess = std::max(x - spread, x - size + 1);
+        const std::uint64_t at_guess = count(guess, x);
+        const auto holds_more = [&](std::int64_t y) {
+            const std::uint64_t from_y =
+                y <= guess ? at_guess + count(y, guess - 1) : at_guess - count(guess, y - 1);
+            return from_y > r;
+        };
+        std::int64_t low = guess;  // holds more than r from here
+        std::int64_t high = guess;
+        if (at_guess > r) {
+            for (std::int64_t step = 8;; step *= 2) {
+                high = std::min(low + step, x + 1);
+                if (high > x || !holds_more(high))
+                    break;
+                low = high;
+            }
+            --high;
+        } else {
+            for (std::int64_t step = 8;; step *= 2) {
+                low = std::max(high - step, x - size + 1);
+                if (holds_more(low))
+                    break;
+                high = low;
+            }
+            --high;
+        }
         while (low < high) {
             const std::int64_t middle = high - (high - low) / 2;
-            if (count(middle, x) > r)
+            if (holds_more(middle))
                 low = middle;
             else
                 high = middle - 1;
