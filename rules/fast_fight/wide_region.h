@@ -56,6 +56,9 @@ class WideRegion {
     // The strike when it is the same for all digits held by the region.
     std::optional<std::int64_t> constant_units() const { return constant_units_; }
     int residue_bits() const { return residue_bits_; }
+    // Where residue_bits >= 2, the fewer quanta a strike from held digits can take; the
+    // other strike takes one more.
+    std::int64_t least_units() const { return nearest_units_; }
     std::int64_t lowest_digits() const { return lowest_digits_; }
 
   private:
