@@ -212,38 +212,54 @@ class SeenResidues {
     std::uint32_t mask_;
 };
 
-// Sees a cycle where the residue after crossing a multiple of 2^residue_bits in the quanta
-// taken comes back: a strike takes at most 64 quanta, so it lands on one of 64 residues,
-// and a check per strike is a single comparison. A cycle that starts anywhere holds a
-// crossing within the strikes of one turn, so at most one turn more than a bit per residue.
+// Sees a cycle where the residue after crossing a mark, a multiple of a spacing 2^j of the
+// quanta taken, comes back. A strike takes at most 64 quanta, so after a crossing the
+// residue is one of 64 past one of at most 64 marks a turn, and a check per strike is a
+// single comparison. The strikes from a residue's first return on are a cycle, which
+// crosses a mark within `spacing` strikes: seen that many strikes after a bit per residue.
 class CrossedResidues {
   public:
     static constexpr std::int64_t most_units = 64;
 
-    explicit CrossedResidues(std::uint32_t residues) : mask_(residues - 1), next_turn_(residues) {}
-    // Seen no later than a turn after a residue first comes back, and as each strike takes
-    // a quantum or more, a turn takes no more than 2^residue_bits strikes.
-    static std::uint64_t most_strikes(std::uint64_t residues) { return 2 * residues; }
+    explicit CrossedResidues(std::uint32_t residues)
+        : marks_mask_(residues / spacing_of(residues) - 1),
+          spacing_(spacing_of(residues)),
+          next_mark_(spacing_) {
+        landed_[0] = 1;  // the start, on mark 0
+        landed_after_[0][0] = 0;
+    }
+    static std::uint64_t most_strikes(std::uint64_t residues) {
+        return residues + spacing_of(residues);
+    }
 
     std::uint64_t cycle_start(const std::uint32_t*, std::uint64_t strikes, std::uint32_t so_far) {
-        if (so_far < next_turn_) [[likely]]
+        if (so_far < next_mark_) [[likely]]
             return no_cycle;
-        next_turn_ = (so_far | mask_) + 1;
-        const std::uint32_t landing = so_far & mask_;
-        assert(landing < most_units);
-        const std::uint64_t bit = std::uint64_t{1} << landing;
-        if ((landed_ & bit) != 0)
-            return landed_after_[landing];
-        landed_ |= bit;
-        landed_after_[landing] = strikes;
+        const std::uint32_t past = so_far & (spacing_ - 1);
+        assert(past < most_units);
+        next_mark_ = so_far - past + spacing_;
+        const std::uint32_t mark = (so_far / spacing_) & marks_mask_;
+        const std::uint64_t bit = std::uint64_t{1} << past;
+        if ((landed_[mark] & bit) != 0)
+            return landed_after_[mark][past];
+        landed_[mark] |= bit;
+        landed_after_[mark][past] = static_cast<std::uint32_t>(strikes);
         return no_cycle;
     }
 
   private:
-    std::uint32_t mask_;
-    std::uint32_t next_turn_;                      // the next multiple of 2^residue_bits to cross
-    std::uint64_t landed_ = 1;                     // the residues landed on, 0 from the start
-    std::uint64_t landed_after_[most_units] = {};  // after how many strikes
+    static constexpr std::uint32_t most_marks = 64;
+    static std::uint32_t spacing_of(std::uint64_t residues) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+            residues, std::max<std::uint64_t>(residues / most_marks, most_units)));
+    }
+
+    std::uint32_t marks_mask_;  // marks a turn, less one
+    std::uint32_t spacing_;
+    std::uint32_t next_mark_;                // in quanta taken
+    std::uint64_t landed_[most_marks] = {};  // per mark, the residues past it landed on
+    // After how many strikes; read only where landed_ says it was written.
+    std::uint32_t landed_after_[most_marks][most_units];
 };
 
 // The strike is a function of the digits' residue mod 2^residue_bits, so once a residue
@@ -251,7 +267,7 @@ class CrossedResidues {
 // long as the digits stay in the region. strike(digits, product) gives the quanta of one
 // strike and carries product = digits·5^e (mod 2^64) along; cycles tells when they repeat.
 template <typename Strike, typename Cycles>
-WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+WideRun run_until_cycle(const WideRegion& region, std::int64_t start, std::uint64_t limit,
                         WideScratch& scratch, Strike strike, Cycles cycles) {
     // With a bit per residue a cycle is seen within 2^(shift+1) strikes of at most
     // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
@@ -267,27 +283,27 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint
     if (taken.size() < 2)
         taken.resize(std::min<std::size_t>(most_slots, 1024));
     taken[0] = 0;
-    const std::int64_t start = digits;
     const std::int64_t lowest = region.lowest_digits();
-    std::uint64_t product = static_cast<std::uint64_t>(digits) * region.five_power();
+    std::uint64_t product = static_cast<std::uint64_t>(start) * region.five_power();
 
+    // The digits are start − so_far, held while so_far <= held; kept out of the loop, as
+    // every instruction a strike saves counts.
+    const auto held = static_cast<std::uint64_t>(start - lowest);
     std::uint32_t so_far = 0;
     std::uint64_t strikes = 0;
     while (true) {
         std::uint32_t* const noted = taken.data();
         const std::uint64_t stop = std::min<std::uint64_t>(limit, taken.size() - 1);
-        for (; strikes < stop && digits >= lowest; ++strikes) {
+        for (; strikes < stop && so_far <= held; ++strikes) {
             if (const std::uint64_t from = cycles.cycle_start(noted, strikes, so_far);
                 from != no_cycle) [[unlikely]]
                 return skip_cycles(region, start, noted, from, strikes, limit);
-            const std::int64_t units = strike(digits, product);
-            digits -= units;
-            so_far += static_cast<std::uint32_t>(units);
+            so_far += static_cast<std::uint32_t>(strike(start - so_far, product));
             assert(so_far < std::uint32_t{1} << 30);
             noted[strikes + 1] = so_far;
         }
-        if (strikes == limit || digits < lowest)
-            return {digits, strikes, false};
+        if (strikes == limit || so_far > held)
+            return {start - so_far, strikes, false};
         assert(taken.size() < most_slots);
         taken.resize(std::min(2 * taken.size(), most_slots));
     }
