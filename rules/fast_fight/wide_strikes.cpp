@@ -264,11 +264,12 @@ class CrossedResidues {
 
 // The strike is a function of the digits' residue mod 2^residue_bits, so once a residue
 // comes back after λ strikes that took Λ off, every further λ strikes take Λ off again, as
-// long as the digits stay in the region. strike(digits, product) gives the quanta of one
-// strike and carries product = digits·5^e (mod 2^64) along; cycles tells when they repeat.
+// long as the digits stay in the region. strike(digits, carried) gives the quanta of one
+// strike and carries a value along to the new digits, from carried; cycles tells when the
+// strikes repeat.
 template <typename Strike, typename Cycles>
 WideRun run_until_cycle(const WideRegion& region, std::int64_t start, std::uint64_t limit,
-                        WideScratch& scratch, Strike strike, Cycles cycles) {
+                        WideScratch& scratch, Strike strike, std::uint64_t carried, Cycles cycles) {
     // With a bit per residue a cycle is seen within 2^(shift+1) strikes of at most
     // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
     // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta. With the
@@ -284,7 +285,6 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t start, std::uint6
         taken.resize(std::min<std::size_t>(most_slots, 1024));
     taken[0] = 0;
     const std::int64_t lowest = region.lowest_digits();
-    std::uint64_t product = static_cast<std::uint64_t>(start) * region.five_power();
 
     // The digits are start − so_far, held while so_far <= held; kept out of the loop, as
     // every instruction a strike saves counts.
@@ -298,7 +298,7 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t start, std::uint6
             if (const std::uint64_t from = cycles.cycle_start(noted, strikes, so_far);
                 from != no_cycle) [[unlikely]]
                 return skip_cycles(region, start, noted, from, strikes, limit);
-            so_far += static_cast<std::uint32_t>(strike(start - so_far, product));
+            so_far += static_cast<std::uint32_t>(strike(start - so_far, carried));
             assert(so_far < std::uint32_t{1} << 30);
             noted[strikes + 1] = so_far;
         }
@@ -311,32 +311,38 @@ WideRun run_until_cycle(const WideRegion& region, std::int64_t start, std::uint6
 
 template <typename Strike>
 WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
-                        WideScratch& scratch, Strike strike) {
+                        WideScratch& scratch, Strike strike, std::uint64_t carried) {
     const auto residues = std::uint32_t{1} << region.residue_bits();
     // A strike of no quanta would never cross.
     if (region.residue_bits() >= 2 && region.least_units() >= 1 &&
         region.least_units() + 1 <= CrossedResidues::most_units)
-        return run_until_cycle(region, digits, limit, scratch, strike, CrossedResidues(residues));
-    return run_until_cycle(region, digits, limit, scratch, strike,
+        return run_until_cycle(region, digits, limit, scratch, strike, carried,
+                               CrossedResidues(residues));
+    return run_until_cycle(region, digits, limit, scratch, strike, carried,
                            SeenResidues(scratch.seen_residues, residues));
 }
 
 WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
                         WideScratch& scratch) {
+    // Either strike carries digits·5^e (mod 2^64) along, the plain one lifted by its half
+    // spacing; a strike of u quanta lowers either by u·5^e.
     const std::uint64_t five_power = region.five_power();
-    const auto any_strike = [&region, five_power](std::int64_t at, std::uint64_t& product) {
+    const std::uint64_t product = static_cast<std::uint64_t>(digits) * five_power;
+    const auto any_strike = [&region, five_power](std::int64_t at, std::uint64_t& carried) {
         const std::int64_t units = region.strike_units(at);
-        product -= static_cast<std::uint64_t>(units) * five_power;
+        carried -= static_cast<std::uint64_t>(units) * five_power;
         return units;
     };
     const std::optional<WideRegion::PlainStrike> plain = region.plain_strike();
     if (!plain)
-        return run_until_cycle(region, digits, limit, scratch, any_strike);
-    return run_until_cycle(region, digits, limit, scratch,
-                           [&any_strike, plain = *plain](std::int64_t at, std::uint64_t& product) {
-                               const std::int64_t units = plain.units(product);
-                               return units >= 0 ? units : any_strike(at, product);
-                           });
+        return run_until_cycle(region, digits, limit, scratch, any_strike, product);
+    return run_until_cycle(
+        region, digits, limit, scratch,
+        [&any_strike, plain = *plain](std::int64_t at, std::uint64_t& lifted) {
+            const std::int64_t units = plain.units(lifted);
+            return units >= 0 ? units : any_strike(at, lifted);
+        },
+        product + plain->half_spacing);
 }
 
 }  // namespace
