@@ -49,6 +49,8 @@ const RegionCase region_cases[] = {
     {"two_and_a_half_quanta_below_10_23", "9.99E+22", 255000000, false},
     {"eleven_and_a_half_below_2_76",      "7.55E+22", 1150000023, true},
     {"one_and_a_half_quanta_below_2_75",  "3.77E+22", 150000001, true},
+    // A hundred and a half quanta of 10^6 a strike, more than the walk's marks allow for.
+    {"a_hundred_and_a_half_quanta_below_2_68", "2.9E+20", 100500003, false},
 };
 // clang-format on
 
@@ -129,6 +131,42 @@ TEST_P(WideCount, CountsWhatTheWalkFinds) {
     }
     // A silent fall back to the walk would pass the comparisons, but lose the speed.
     EXPECT_EQ(counted > 0, GetParam().counted);
+}
+
+// The walk, whichever way it sees its cycle, against one strike at a time: from the top, a
+// random start and near the floor, with limits of one strike, inside a cycle, and past the
+// first cycle of the widest regions.
+TEST_P(WideCount, WalkMatchesStrikeByStrike) {
+    const WrittenDecimal top = written_decimal(read_number(GetParam().hp));
+    const WideRegion region(top, GetParam().damage);
+    std::vector<std::uint32_t> taken_after;
+    std::vector<std::uint64_t> seen_residues;
+    WideScratch scratch{taken_after, seen_residues};
+    std::mt19937_64 random(20261218);
+    const std::int64_t lowest = region.lowest_digits();
+    const std::int64_t starts[] = {
+        top.digits, lowest + static_cast<std::int64_t>(random() % (top.digits - lowest + 1)),
+        lowest + static_cast<std::int64_t>(random() % 100000)};
+    for (const std::int64_t start : starts) {
+        for (const std::uint64_t limit :
+             {std::uint64_t{1}, std::uint64_t{777}, std::uint64_t{150000}}) {
+            WideRun literal{start, 0, false};
+            while (literal.strikes < limit && literal.digits >= lowest) {
+                const std::int64_t units = region.strike_units(literal.digits);
+                literal.digits -= units;
+                ++literal.strikes;
+                // The walk counts the strike that takes nothing, and sees it stuck after it.
+                if (units == 0) {
+                    literal.stuck = literal.strikes < limit;
+                    break;
+                }
+            }
+            const WideRun walk = walk_in_region(region, start, limit, scratch);
+            EXPECT_EQ(walk.digits, literal.digits) << start << " limit " << limit;
+            EXPECT_EQ(walk.strikes, literal.strikes) << start << " limit " << limit;
+            EXPECT_EQ(walk.stuck, literal.stuck) << start << " limit " << limit;
+        }
+    }
 }
 
 // Random regions of the two widest decades below 3·10^23, with damages near half and one and

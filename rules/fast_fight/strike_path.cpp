@@ -54,7 +54,9 @@ double strike_once(double hp, std::int32_t damage) {
 StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                           Waypoints* waypoints) {
     assert(hp > 0 && damage >= 1);
-    WideStrikes wide;
+    // Its buffers are kept from one path to the next: fresh ones cost a page fault at each
+    // first touch, more than the walk that fills them.
+    thread_local WideStrikes wide;
     std::uint64_t strikes = 0;
     while (strikes < limit) {
         if (waypoints != nullptr)

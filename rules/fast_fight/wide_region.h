@@ -30,8 +30,8 @@ class WideRegion {
     // How many quanta a strike from digits takes off; digits held by the region.
     std::int64_t strike_units(std::int64_t digits) const;
     // The strike when the damage has no tie of doubles, as plain values that a loop keeps
-    // in registers, with product = digits·5^e (mod 2^64) carried along to the new digits
-    // so that a strike costs no multiplication.
+    // in registers, with lifted = digits·5^e + 2^(shift − 1) (mod 2^64) carried along to
+    // the new digits so that a strike costs no multiplication.
     struct PlainStrike {
         std::uint64_t fraction_mask;  // 2^shift − 1
         std::uint64_t half_spacing;   // 2^(shift − 1)
@@ -41,13 +41,13 @@ class WideRegion {
         std::int64_t nearest;
 
         // −1 at a tie of doubles in the read, where the parity of digits decides.
-        std::int64_t units(std::uint64_t& product) const {
+        std::int64_t units(std::uint64_t& lifted) const {
             // The fraction of digits·5^e over 2^shift lifted by half: −φ + half.
-            const std::uint64_t lifted = (product + half_spacing) & fraction_mask;
-            if (lifted == 0)
+            const std::uint64_t fraction = lifted & fraction_mask;
+            if (fraction == 0)
                 return -1;
-            const bool one_more = static_cast<std::int64_t>(lifted) >= lifted_threshold;
-            product -= one_more ? five_more : five_nearest;
+            const bool one_more = static_cast<std::int64_t>(fraction) >= lifted_threshold;
+            lifted -= one_more ? five_more : five_nearest;
             return nearest + one_more;
         }
     };
@@ -56,6 +56,9 @@ class WideRegion {
     // The strike when it is the same for all digits held by the region.
     std::optional<std::int64_t> constant_units() const { return constant_units_; }
     int residue_bits() const { return residue_bits_; }
+    // Where residue_bits >= 2, the fewer quanta a strike from held digits can take; the
+    // other strike takes one more.
+    std::int64_t least_units() const { return nearest_units_; }
     std::int64_t lowest_digits() const { return lowest_digits_; }
 
   private:

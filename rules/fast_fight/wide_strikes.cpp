@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <limits>
 
 #include "rules/fast_fight/powers.h"
 #include "rules/fast_fight/wide_count.h"
@@ -146,75 +147,202 @@ WideRun run_at_constant_strike(const WideRegion& region, std::int64_t digits, st
     return {digits - static_cast<std::int64_t>(strikes) * units, strikes, false};
 }
 
+// The strikes from cycle_start on repeat every strikes − cycle_start strikes: whole cycles
+// are skipped at once.
+WideRun skip_cycles(const WideRegion& region, std::int64_t start, const std::uint32_t* taken,
+                    std::uint64_t cycle_start, std::uint64_t strikes, std::uint64_t limit) {
+    const std::uint64_t cycle = strikes - cycle_start;
+    const std::int64_t drop = taken[strikes] - taken[cycle_start];
+    if (drop == 0)
+        return {start - taken[strikes], strikes, true};
+    const std::int64_t lowest = region.lowest_digits();
+    const std::int64_t cycle_digits = start - taken[cycle_start];
+    const auto at = [&](std::uint64_t n) {
+        if (n <= strikes)
+            return start - taken[n];
+        const std::uint64_t into = n - cycle_start;
+        return start - taken[cycle_start + into % cycle] -
+               static_cast<std::int64_t>(into / cycle) * drop;
+    };
+    // The last strike count still held lies within one cycle after whole ones.
+    const std::int64_t cycles = (cycle_digits - lowest) / drop;
+    const std::int64_t most_taken = start - lowest - cycles * drop;
+    const std::uint32_t* const first = taken + cycle_start;
+    const std::uint32_t* const beyond = std::partition_point(
+        first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
+    const std::uint64_t last_held = cycle_start + static_cast<std::uint64_t>(cycles) * cycle +
+                                    static_cast<std::uint64_t>(beyond - first) - 1;
+    const std::uint64_t end = std::min(last_held + 1, limit);
+    return {at(end), end, false};
+}
+
+// What a check for a cycle gives while it sees none.
+constexpr std::uint64_t no_cycle = std::numeric_limits<std::uint64_t>::max();
+
+// Sees a cycle as soon as a residue comes back, with a bit per residue.
+class SeenResidues {
+  public:
+    SeenResidues(std::vector<std::uint64_t>& words, std::uint32_t residues)
+        : words_(words), mask_(residues - 1) {
+        words_.assign(residues / 64 + 1, 0);
+    }
+    // The check after `residues` strikes sees a cycle at the latest: the residue after them
+    // came before.
+    static std::uint64_t most_strikes(std::uint64_t residues) { return residues; }
+
+    // Where the strikes after `strikes` start to repeat those after an earlier count, or
+    // no_cycle; so_far is the quanta taken after them.
+    std::uint64_t cycle_start(const std::uint32_t* taken, std::uint64_t strikes,
+                              std::uint32_t so_far) {
+        const std::uint32_t slot = so_far & mask_;
+        std::uint64_t& word = words_[slot / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        if ((word & bit) == 0) {
+            word |= bit;
+            return no_cycle;
+        }
+        // The first residue to come back was seen exactly once before.
+        const std::uint32_t* const earlier = std::find_if(
+            taken, taken + strikes, [&](std::uint32_t value) { return (value & mask_) == slot; });
+        return static_cast<std::uint64_t>(earlier - taken);
+    }
+
+  private:
+    std::vector<std::uint64_t>& words_;
+    std::uint32_t mask_;
+};
+
+// Sees a cycle where the residue after crossing a mark, a multiple of a spacing 2^j of the
+// quanta taken, comes back. A strike takes at most 64 quanta, so after a crossing the
+// residue is one of 64 past one of at most 64 marks a turn, and a check per strike is a
+// single comparison. The strikes from a residue's first return on are a cycle, which
+// crosses a mark within `spacing` strikes: seen that many strikes after a bit per residue.
+class CrossedResidues {
+  public:
+    static constexpr std::int64_t most_units = 64;
+
+    explicit CrossedResidues(std::uint32_t residues)
+        : marks_mask_(residues / spacing_of(residues) - 1),
+          spacing_(spacing_of(residues)),
+          next_mark_(spacing_) {
+        landed_[0] = 1;  // the start, on mark 0
+        landed_after_[0][0] = 0;
+    }
+    static std::uint64_t most_strikes(std::uint64_t residues) {
+        return residues + spacing_of(residues);
+    }
+
+    std::uint64_t cycle_start(const std::uint32_t*, std::uint64_t strikes, std::uint32_t so_far) {
+        if (so_far < next_mark_) [[likely]]
+            return no_cycle;
+        const std::uint32_t past = so_far & (spacing_ - 1);
+        assert(past < most_units);
+        next_mark_ = so_far - past + spacing_;
+        const std::uint32_t mark = (so_far / spacing_) & marks_mask_;
+        const std::uint64_t bit = std::uint64_t{1} << past;
+        if ((landed_[mark] & bit) != 0)
+            return landed_after_[mark][past];
+        landed_[mark] |= bit;
+        landed_after_[mark][past] = static_cast<std::uint32_t>(strikes);
+        return no_cycle;
+    }
+
+  private:
+    static constexpr std::uint32_t most_marks = 64;
+    static std::uint32_t spacing_of(std::uint64_t residues) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+            residues, std::max<std::uint64_t>(residues / most_marks, most_units)));
+    }
+
+    std::uint32_t marks_mask_;  // marks a turn, less one
+    std::uint32_t spacing_;
+    std::uint32_t next_mark_;                // in quanta taken
+    std::uint64_t landed_[most_marks] = {};  // per mark, the residues past it landed on
+    // After how many strikes; read only where landed_ says it was written.
+    std::uint32_t landed_after_[most_marks][most_units];
+};
+
 // The strike is a function of the digits' residue mod 2^residue_bits, so once a residue
 // comes back after λ strikes that took Λ off, every further λ strikes take Λ off again, as
-// long as the digits stay in the region: whole cycles are skipped at once.
-WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
-                        WideScratch& scratch) {
-    // Until a residue comes back there are at most 2^(shift+1) strikes of at most
+// long as the digits stay in the region. strike(digits, carried) gives the quanta of one
+// strike and carries a value along to the new digits, from carried; cycles tells when the
+// strikes repeat.
+template <typename Strike, typename Cycles>
+WideRun run_until_cycle(const WideRegion& region, std::int64_t start, std::uint64_t limit,
+                        WideScratch& scratch, Strike strike, std::uint64_t carried, Cycles cycles) {
+    // With a bit per residue a cycle is seen within 2^(shift+1) strikes of at most
     // 10^−e·damage + 2 quanta; the quantum is 4.5 spacings of doubles or more, so
-    // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta.
-    const std::size_t residues = std::size_t{1} << region.residue_bits();
-    // Reserved, not resized: resizing would write every slot, and a short cycle uses few.
+    // 2^(shift+1) <= 10^e/4.5 and all of them take off less than 2^30 quanta. With the
+    // crossings, within twice as many strikes of at most 64 quanta.
+    const std::uint64_t most_strikes =
+        Cycles::most_strikes(std::uint64_t{1} << region.residue_bits());
+    // The quanta taken after each strike. The buffer only grows, doubling, so that a short
+    // cycle writes few slots and later regions reuse them.
     std::vector<std::uint32_t>& taken = scratch.taken_after;
-    taken.reserve(residues + 1);
-    taken.assign(1, 0);
-    std::vector<std::uint64_t>& seen = scratch.seen_residues;
-    seen.assign(residues / 64 + 1, 0);
-    const std::int64_t start = digits;
-    const std::uint32_t residue_mask = static_cast<std::uint32_t>(residues - 1);
-    std::uint64_t product = static_cast<std::uint64_t>(digits) * region.five_power();
-    const std::optional<WideRegion::PlainStrike> plain = region.plain_strike();
+    // The check after most_strikes strikes sees a cycle at the latest.
+    const std::size_t most_slots = most_strikes + 2;
+    if (taken.size() < 2)
+        taken.resize(std::min<std::size_t>(most_slots, 1024));
+    taken[0] = 0;
     const std::int64_t lowest = region.lowest_digits();
 
+    // The digits are start − so_far, held while so_far <= held; kept out of the loop, as
+    // every instruction a strike saves counts.
+    const auto held = static_cast<std::uint64_t>(start - lowest);
     std::uint32_t so_far = 0;
-    for (std::uint64_t strikes = 0;; ++strikes) {
-        if (strikes == limit || digits < lowest)
-            return {digits, strikes, false};
-        const std::uint32_t slot = so_far & residue_mask;
-        std::uint64_t& word = seen[slot / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-        if ((word & bit) != 0) {
-            // The first residue to come back was seen exactly once before.
-            const std::uint32_t* const earlier =
-                std::find_if(taken.data(), taken.data() + strikes,
-                             [&](std::uint32_t value) { return (value & residue_mask) == slot; });
-            const auto cycle_start = static_cast<std::uint64_t>(earlier - taken.data());
-            const std::uint64_t cycle = strikes - cycle_start;
-            const std::int64_t drop = so_far - taken[cycle_start];
-            if (drop == 0)
-                return {digits, strikes, true};
-            const std::int64_t cycle_digits = start - taken[cycle_start];
-            const auto at = [&](std::uint64_t n) {
-                if (n <= strikes)
-                    return start - taken[n];
-                const std::uint64_t into = n - cycle_start;
-                return start - taken[cycle_start + into % cycle] -
-                       static_cast<std::int64_t>(into / cycle) * drop;
-            };
-            // The last strike count still held lies within one cycle after whole ones.
-            const std::int64_t cycles = (cycle_digits - lowest) / drop;
-            const std::int64_t most_taken = start - lowest - cycles * drop;
-            const std::uint32_t* const first = taken.data() + cycle_start;
-            const std::uint32_t* const beyond = std::partition_point(
-                first, first + cycle, [&](std::uint32_t value) { return value <= most_taken; });
-            const std::uint64_t last_held = cycle_start +
-                                            static_cast<std::uint64_t>(cycles) * cycle +
-                                            static_cast<std::uint64_t>(beyond - first) - 1;
-            const std::uint64_t end = std::min(last_held + 1, limit);
-            return {at(end), end, false};
+    std::uint64_t strikes = 0;
+    while (true) {
+        std::uint32_t* const noted = taken.data();
+        const std::uint64_t stop = std::min<std::uint64_t>(limit, taken.size() - 1);
+        for (; strikes < stop && so_far <= held; ++strikes) {
+            if (const std::uint64_t from = cycles.cycle_start(noted, strikes, so_far);
+                from != no_cycle) [[unlikely]]
+                return skip_cycles(region, start, noted, from, strikes, limit);
+            so_far += static_cast<std::uint32_t>(strike(start - so_far, carried));
+            assert(so_far < std::uint32_t{1} << 30);
+            noted[strikes + 1] = so_far;
         }
-        word |= bit;
-        std::int64_t units = plain ? plain->units(product) : -1;
-        if (units < 0) {
-            units = region.strike_units(digits);
-            product -= static_cast<std::uint64_t>(units) * region.five_power();
-        }
-        digits -= units;
-        so_far += static_cast<std::uint32_t>(units);
-        assert(so_far < std::uint32_t{1} << 30);
-        taken.push_back(so_far);
+        if (strikes == limit || so_far > held)
+            return {start - so_far, strikes, false};
+        assert(taken.size() < most_slots);
+        taken.resize(std::min(2 * taken.size(), most_slots));
     }
+}
+
+template <typename Strike>
+WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                        WideScratch& scratch, Strike strike, std::uint64_t carried) {
+    const auto residues = std::uint32_t{1} << region.residue_bits();
+    // A strike of no quanta would never cross.
+    if (region.residue_bits() >= 2 && region.least_units() >= 1 &&
+        region.least_units() + 1 <= CrossedResidues::most_units)
+        return run_until_cycle(region, digits, limit, scratch, strike, carried,
+                               CrossedResidues(residues));
+    return run_until_cycle(region, digits, limit, scratch, strike, carried,
+                           SeenResidues(scratch.seen_residues, residues));
+}
+
+WideRun run_until_cycle(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
+                        WideScratch& scratch) {
+    // Either strike carries digits·5^e (mod 2^64) along, the plain one lifted by its half
+    // spacing; a strike of u quanta lowers either by u·5^e.
+    const std::uint64_t five_power = region.five_power();
+    const std::uint64_t product = static_cast<std::uint64_t>(digits) * five_power;
+    const auto any_strike = [&region, five_power](std::int64_t at, std::uint64_t& carried) {
+        const std::int64_t units = region.strike_units(at);
+        carried -= static_cast<std::uint64_t>(units) * five_power;
+        return units;
+    };
+    const std::optional<WideRegion::PlainStrike> plain = region.plain_strike();
+    if (!plain)
+        return run_until_cycle(region, digits, limit, scratch, any_strike, product);
+    return run_until_cycle(
+        region, digits, limit, scratch,
+        [&any_strike, plain = *plain](std::int64_t at, std::uint64_t& lifted) {
+            const std::int64_t units = plain.units(lifted);
+            return units >= 0 ? units : any_strike(at, lifted);
+        },
+        product + plain->half_spacing);
 }
 
 }  // namespace
