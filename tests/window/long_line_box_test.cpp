@@ -11,8 +11,8 @@
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/long_line_box.h"
-#include "window/value_box.h"
 #include "window/main_window.h"
+#include "window/value_box.h"
 
 namespace {
 
