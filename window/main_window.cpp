@@ -128,29 +128,35 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
 
 void MainWindow::run_click(const ClickRow& click) {
     fields_.set_text(Field::battle_s, boxes_[index_of(Field::battle_s)]->text().toStdString());
-    const GameFields before = fields_;
     try {
         run_click_rule(fields_, click);
     } catch (const RuleError& error) {
-        // The fields keep what the rule wrote before it failed, and the player sees that.
-        show_changed_fields();
+        // The fields keep what the rule wrote before it failed, and the player sees that;
+        // until then the boxes still show what the rule started from.
+        const bool wrote = show_changed_fields();
         QMessageBox::warning(this, windowTitle(),
-                             error_report_text(error, click.rule, fields_, fields_ != before));
+                             error_report_text(error, click.rule, fields_, wrote));
         return;
     }
     show_changed_fields();
 }
 
-void MainWindow::show_changed_fields() {
+bool MainWindow::show_changed_fields() {
+    bool changed = false;
     for (std::size_t i = 0; i < field_count; ++i) {
         const QString text = QString::fromStdString(fields_.text(static_cast<Field>(i)));
         if (i == index_of(Field::main)) {
-            if (main_box_->text() != text)
-                main_box_->set_text(text);
-        } else if (boxes_[i]->text() != text) {
+            if (main_box_->text() == text)
+                continue;
+            main_box_->set_text(text);
+        } else {
+            if (boxes_[i]->text() == text)
+                continue;
             boxes_[i]->show_text(text);
         }
+        changed = true;
     }
+    return changed;
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

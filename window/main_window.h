@@ -30,7 +30,8 @@ class MainWindow : public QWidget {
   private:
     QWidget* create_control(const ControlRow& row);
     void run_click(const ClickRow& click);
-    void show_changed_fields();
+    // Whether any box had to change.
+    bool show_changed_fields();
 
     GameFields fields_;
     std::array<ValueBox*, field_count> boxes_{};  // all but main's
