@@ -264,9 +264,11 @@ void LongLineBox::paintEvent(QPaintEvent*) {
         selections << selected;
     }
     painter.setPen(palette().color(QPalette::Text));
-    // The baseline sits a font ascent below the top, whichever fonts the stretch in view uses.
-    const qreal ascent_shift = shown.lineAt(0).ascent() - fontMetrics().ascent();
-    shown.draw(&painter, QPointF(area.left(), area.top() - ascent_shift), selections, contents);
+    // The baseline sits a font ascent below the top, whichever fonts the stretch in view uses,
+    // and on a whole pixel as in QLineEdit: at a fractional scale a fractional baseline would
+    // round to other device pixels.
+    const int ascent_shift = qRound(shown.lineAt(0).ascent()) - fontMetrics().ascent();
+    shown.draw(&painter, QPoint(area.left(), area.top() - ascent_shift), selections, contents);
 }
 
 void LongLineBox::keyPressEvent(QKeyEvent* event) {

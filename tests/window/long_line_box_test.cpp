@@ -169,7 +169,10 @@ class LongLineBoxTest : public QObject {
         line_edit.setCursorPosition(cursor);
         if (selected_to > 0)
             line_edit.setSelection(0, selected_to);
-        QCOMPARE(box->grab().toImage(), line_edit.grab().toImage());
+        const QImage drawn = box->grab().toImage();
+        // The run at a fractional scale has to draw at that scale, or it shows nothing new.
+        QCOMPARE(drawn.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+        QCOMPARE(drawn, line_edit.grab().toImage());
     }
 
     void a_screen_reader_reads_a_long_main_whole() {
