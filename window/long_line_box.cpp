@@ -70,16 +70,24 @@ QString LongLineBox::selected_text() const {
 int LongLineBox::boundary_from(int position, QTextBoundaryFinder::BoundaryType type,
                                bool forward) const {
     // Only a stretch around the position is read, so that a step costs the same anywhere in
-    // a long text; a word longer than the stretch is crossed in several steps.
-    const int start = std::max(0, position - boundary_reach);
-    const int end = std::min(length(), position + boundary_reach);
-    QTextBoundaryFinder finder(type, text_.constData() + start, end - start);
-    finder.setPosition(position - start);
-    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    int boundary = found < 0 ? (forward ? end : start) : start + static_cast<int>(found);
-    if (boundary > 0 && boundary < length() && text_[boundary].isLowSurrogate())
-        boundary += forward ? 1 : -1;
-    return boundary;
+    // a long text; a word longer than the stretch is crossed in several steps. A character is
+    // never split: where the stretch ends inside one (a letter with hundreds of combining
+    // marks), it is read again twice as wide.
+    for (qsizetype reach = boundary_reach;; reach *= 2) {
+        const qsizetype start = std::max<qsizetype>(0, position - reach);
+        const qsizetype end = std::min<qsizetype>(length(), position + reach);
+        QTextBoundaryFinder finder(type, text_.constData() + start, end - start);
+        finder.setPosition(position - start);
+        const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+        const qsizetype edge = forward ? end : start;
+        int boundary = static_cast<int>(found < 0 ? edge : start + found);
+        const bool cut = boundary == edge && edge != (forward ? length() : 0);
+        if (cut && type == QTextBoundaryFinder::Grapheme)
+            continue;
+        if (boundary > 0 && boundary < length() && text_[boundary].isLowSurrogate())
+            boundary += forward ? 1 : -1;
+        return boundary;
+    }
 }
 
 // The start of the next word, past any spaces, as QLineEdit's Ctrl+Right goes.

@@ -87,6 +87,11 @@ class LongLineBoxTest : public QObject {
             << QStringLiteral("a\U0001F600b") << "Right, Right" << 3 << 3 << 3;
         QTest::newRow("Right steps over a combining mark")
             << QStringLiteral("e\u0301x") << "Right" << 2 << 2 << 2;
+        const QString long_sequence = QLatin1Char('e') + QString(1000, QChar(0x0301)) + 'x';
+        QTest::newRow("Right steps over a thousand combining marks")
+            << long_sequence << "Right" << 1001 << 1001 << 1001;
+        QTest::newRow("Left steps back over a thousand combining marks")
+            << long_sequence << "End, Left, Left" << 0 << 0 << 0;
         QTest::newRow("End in an empty box stays put")
             << QString() << "End, Shift+Left" << 0 << 0 << 0;
         QTest::newRow("typing changes nothing") << title << "V, Backspace, Del" << 0 << 0 << 0;
