@@ -320,13 +320,18 @@ void LongLineBox::keyPressEvent(QKeyEvent* event) {
                event == QKeySequence::SelectEndOfDocument) {
         move_cursor(length(), true);
     } else {
-        event->ignore();
+        return event->ignore();
     }
+    // As QLineEdit, a selection made by the keys is offered to a middle click as one made by
+    // the mouse is.
+    copy_to(QClipboard::Selection);
 }
 
 void LongLineBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return event->ignore();
+    if (is_third_click(*event))
+        return select_all();
     move_cursor(position_at(event->position().toPoint()),
                 (event->modifiers() & Qt::ShiftModifier) != 0);
 }
@@ -346,12 +351,23 @@ void LongLineBox::mouseReleaseEvent(QMouseEvent* event) {
 void LongLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return event->ignore();
+    double_click_ = DoubleClick{event->timestamp(), event->position().toPoint()};
     const int position = position_at(event->position().toPoint());
     if (position >= length())
         return;
     const int start = boundary_from(position + 1, QTextBoundaryFinder::Word, false);
     set_selection(start, boundary_from(start, QTextBoundaryFinder::Word, true));
     copy_to(QClipboard::Selection);
+}
+
+// A press soon after a double click and near it, as QLineEdit counts a triple click; the time
+// is the events' own, as Qt tells a double click by.
+bool LongLineBox::is_third_click(const QMouseEvent& press) const {
+    return double_click_ &&
+           press.timestamp() - double_click_->timestamp <
+               static_cast<quint64>(QApplication::doubleClickInterval()) &&
+           (press.position().toPoint() - double_click_->point).manhattanLength() <
+               QApplication::startDragDistance();
 }
 
 void LongLineBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QWidget>
+#include <optional>
 
 class QStyleOptionFrame;
 
@@ -75,6 +76,8 @@ class LongLineBox : public QWidget {
     int next_word(int position) const;
     int previous_word(int position) const;
 
+    bool is_third_click(const QMouseEvent& press) const;
+
     void move_cursor(int position, bool keep_anchor);
     void select_all() { set_selection(0, length()); }
     void copy_to(QClipboard::Mode mode) const;
@@ -89,6 +92,12 @@ class LongLineBox : public QWidget {
     int cursor_ = 0;
     int anchor_ = 0;
     int first_ = 0;
+
+    struct DoubleClick {
+        quint64 timestamp;
+        QPoint point;
+    };
+    std::optional<DoubleClick> double_click_;  // the last, which a press soon after makes triple
 
     // The laid-out stretch from first_ to view_end_, at least as wide as the box unless the
     // text ends first; built when first needed.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <limits>
 #include <memory>
@@ -18,6 +19,7 @@ namespace {
 
 const QString title = QStringLiteral("Velmoth ver1.00");
 const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
+const QString previous_primary = QStringLiteral("selected elsewhere");
 
 QString title_and_refusals(int count) {
     return title + refusal.repeated(count);
@@ -51,6 +53,16 @@ class LongLineBoxTest : public QObject {
     }
 
     QRect cursor_rect() const { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+
+    // A left-button event at a time of its own: QTest's clicks are always too far apart to be a
+    // triple click.
+    void send_mouse(QEvent::Type type, QPoint point, quint64 timestamp) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, box->mapToGlobal(point), Qt::LeftButton, held, {});
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(box.get(), &event);
+    }
 
   private slots:
     void cleanup() { box.reset(); }
@@ -119,6 +131,32 @@ class LongLineBoxTest : public QObject {
             QFAIL("the cursor is left of the view");
     }
 
+    // As with a mouse drag, a selection made with the keys is what a middle click pastes.
+    void keys_set_the_primary_selection_data() {
+        QTest::addColumn<QString>("keys");  // as QKeySequence reads them, up to four
+        QTest::addColumn<QString>("primary");
+        QTest::newRow("Shift+Right") << "Shift+Right" << title.left(1);
+        QTest::newRow("Shift+End") << "Shift+End" << title;
+        QTest::newRow("Ctrl+A") << "Ctrl+A" << title;
+        QTest::newRow("Ctrl+Shift+Right") << "Ctrl+Shift+Right" << title.left(8);
+        QTest::newRow("a move that ends the selection keeps it")
+            << "Shift+Right, Shift+Right, Right" << title.left(2);
+        QTest::newRow("a move alone offers nothing") << "End, Left" << previous_primary;
+    }
+    void keys_set_the_primary_selection() {
+        QFETCH(QString, keys);
+        QFETCH(QString, primary);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        // Every X11 server has one; the suite's run on Xvfb checks it.
+        if (!clipboard->supportsSelection() && QGuiApplication::platformName() != "xcb")
+            QSKIP("this platform has no primary selection");
+        QVERIFY(clipboard->supportsSelection());
+        open(title);
+        clipboard->setText(previous_primary, QClipboard::Selection);
+        QTest::keySequence(box.get(), QKeySequence(keys));
+        QCOMPARE(clipboard->text(QClipboard::Selection), primary);
+    }
+
     void copy_puts_the_whole_text_on_the_clipboard() {
         const QString text = title_and_refusals(6250);
         open(text);
@@ -136,6 +174,45 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->selection_start(), 0);
         QVERIFY(box->selection_end() > 5);
         QCOMPARE(box->selected_text(), title.left(box->selection_end()));
+    }
+
+    // QLineEdit's triple click: a press within the double-click interval after a double click
+    // and less than a drag's distance from it.
+    void a_third_click_selects_all_data() {
+        QTest::addColumn<int>("delay");  // milliseconds from the double click
+        QTest::addColumn<int>("aside");  // pixels to the right of it
+        QTest::addColumn<bool>("selects_all");
+        const int interval = QApplication::doubleClickInterval();
+        const int drag = QApplication::startDragDistance();
+        QTest::newRow("soon after") << interval / 4 << 0 << true;
+        QTest::newRow("soon after, a little aside") << interval / 4 << drag - 1 << true;
+        QTest::newRow("at the end of the interval") << interval << 0 << false;
+        QTest::newRow("a drag's distance aside") << interval / 4 << drag << false;
+    }
+    void a_third_click_selects_all() {
+        QFETCH(int, delay);
+        QFETCH(int, aside);
+        QFETCH(bool, selects_all);
+        const QString text = title_and_refusals(100);
+        open(text);
+        const QPoint first(5, cursor_rect().center().y());
+        const QPoint third = first + QPoint(aside, 0);
+        constexpr quint64 start = 100000;  // the events' own clock, in milliseconds
+        send_mouse(QEvent::MouseButtonPress, first, start);
+        send_mouse(QEvent::MouseButtonRelease, first, start + 50);
+        send_mouse(QEvent::MouseButtonDblClick, first, start + 100);
+        send_mouse(QEvent::MouseButtonRelease, first, start + 150);
+        QCOMPARE(box->selected_text(), QStringLiteral("Velmoth"));
+        send_mouse(QEvent::MouseButtonPress, third, start + 100 + delay);
+        send_mouse(QEvent::MouseButtonRelease, third, start + 100 + delay + 50);
+
+        if (selects_all) {
+            QCOMPARE(box->selected_text(), text);
+            QCOMPARE(box->cursor_position(), text.size());
+        } else {
+            QCOMPARE(box->selected_text(), QString());
+            QCOMPARE(box->cursor_position(), box->position_at(third));
+        }
     }
 
     void a_new_text_shows_its_beginning() {
