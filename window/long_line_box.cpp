@@ -221,7 +221,7 @@ void LongLineBox::lay_out(QTextLayout& layout, int start, int end) const {
     layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
@@ -406,8 +406,7 @@ void LongLineBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void LongLineBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::LayoutDirectionChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         drop_view();
         scroll_to(cursor_);
     }

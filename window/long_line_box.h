@@ -17,6 +17,11 @@ namespace velmoth {
 // It lays out only the stretch of text in view, so that taking a new text costs the same at
 // 100 characters as at 100,000; the whole text stays in it to move through, select, copy and
 // read aloud. Positions are UTF-16 offsets into the text, as in QLineEdit.
+//
+// It lays out left to right only, whatever the layout direction, and scrolls as that: a
+// right-to-left run would be ordered and scrolled by the stretch in view, not by the whole
+// line. That serves `main`, which only ever holds the title and the refusals, Latin and
+// Japanese text.
 class LongLineBox : public QWidget {
     Q_OBJECT
     // The names QLineEdit gives these, so that code reading boxes by property reads both.

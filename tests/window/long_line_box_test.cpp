@@ -257,6 +257,22 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(drawn, line_edit.grab().toImage());
     }
 
+    // As under -reverse: the title and refusals still read, and scroll, left to right.
+    void a_right_to_left_window_leaves_the_line_left_to_right() {
+        const QString text = title_and_refusals(100);
+        open(text);
+        const QImage left_to_right = box->grab().toImage();
+        box->setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(box->grab().toImage(), left_to_right);
+
+        QTest::keyClick(box.get(), Qt::Key_End);
+        QVERIFY(box->first_visible() > 0);
+        const QRect last = box->character_rect(static_cast<int>(text.size()) - 1);
+        QVERIFY(!last.isEmpty());
+        QVERIFY(last.right() <= cursor_rect().left());
+        QVERIFY(box->contentsRect().contains(cursor_rect()));
+    }
+
     void a_screen_reader_reads_a_long_main_whole() {
         const QString text = title_and_refusals(6250);
         velmoth::MainWindow window(game_with_main(text));
