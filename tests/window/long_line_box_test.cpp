@@ -147,9 +147,9 @@ class LongLineBoxTest : public QObject {
         QFETCH(QString, keys);
         QFETCH(QString, primary);
         QClipboard* clipboard = QGuiApplication::clipboard();
-        // Every X11 server has one; the suite's run on Xvfb checks it.
+        // Every X11 server has one, so the suite's run on X11 cannot skip this.
         if (!clipboard->supportsSelection() && QGuiApplication::platformName() != "xcb")
-            QSKIP("this platform has no primary selection");
+            QSKIP("this platform has no primary selection; the suite's run on X11 checks it");
         QVERIFY(clipboard->supportsSelection());
         open(title);
         clipboard->setText(previous_primary, QClipboard::Selection);
