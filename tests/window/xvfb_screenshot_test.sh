@@ -4,8 +4,8 @@
 # Starts the real game under its own Xvfb server, clicks the "1" button of 最大HP, checks
 # that the 最大HP box changed, and saves a screenshot of the window; then types level 18918,
 # presses "ok" and saves a second one beside it (..._level_18918.png), with the opponent's
-# ten-digit values condensed into their boxes. The game runs under the caller's LANG, which must
-# name a locale the machine has.
+# ten-digit values condensed into their boxes. The game runs under the caller's locale, which the
+# machine must have.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
 set -euo pipefail
 
@@ -25,7 +25,7 @@ done
 [ -x "$velmoth" ] || fail "$velmoth is not an executable"
 # A missing locale leaves the game in "C" without a word; the picture would prove nothing.
 locale_warning=$(locale 2>&1 >/dev/null)
-[ -z "$locale_warning" ] || fail "the locale ${LANG:-} is missing: $locale_warning"
+[ -z "$locale_warning" ] || fail "the locale ${LC_ALL:-${LANG:-}} is missing: $locale_warning"
 
 work=$(mktemp -d)
 xvfb_pid=""
