@@ -56,9 +56,9 @@ void keep_japanese_glyph_forms() {
     // Looked up in the HarfBuzz that Qt has loaded rather than linked: one call does not warrant
     // HarfBuzz's headers and the dozen development packages they bring. A Qt that carries its
     // own copy exports none, and nothing here can reach it.
-    using LanguageGetter = const void* (*)();
+    using Language = const struct hb_language_impl_t*;
     const auto hb_language_get_default =
-        reinterpret_cast<LanguageGetter>(dlsym(RTLD_DEFAULT, "hb_language_get_default"));
+        reinterpret_cast<Language (*)()>(dlsym(RTLD_DEFAULT, "hb_language_get_default"));
     if (hb_language_get_default == nullptr)
         return;
     const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
