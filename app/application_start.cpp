@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -24,14 +25,48 @@ struct HeldMessage {
 std::mutex held_mutex;
 std::vector<HeldMessage> held_messages;
 
+const QString x_refusal = QStringLiteral("could not connect to display");
+const QString wayland_refusal = QStringLiteral("Failed to create wl_display");
+
+// Why no display opened, from what the display plugins said while Qt tried them in turn. Qt
+// names the X display it tried, and none when DISPLAY is not set; it does not name the Wayland
+// one, which is WAYLAND_DISPLAY or else the default, wayland-0. Any other cause (a plugin that
+// is missing) is the first thing Qt said; its closing fatal message only says that no display
+// plugin started.
+QString display_failure(const QString& fatal) {
+    QStringList refused;
+    bool display_unset = false;
+    for (const HeldMessage& message : held_messages) {
+        if (message.text.startsWith(x_refusal)) {
+            const QString name = message.text.mid(x_refusal.size()).trimmed();
+            if (name.isEmpty())
+                display_unset = true;
+            else
+                refused << QStringLiteral("the X display %1").arg(name);
+        } else if (message.text.startsWith(wayland_refusal)) {
+            refused << QStringLiteral("the Wayland display %1")
+                           .arg(qEnvironmentVariable("WAYLAND_DISPLAY",
+                                                     QStringLiteral("wayland-0")));
+        }
+    }
+    if (!refused.isEmpty()) {
+        return refused.join(QStringLiteral(" and ")) + QStringLiteral(" refused the connection") +
+               (display_unset ? QStringLiteral(", and DISPLAY is not set") : QString());
+    }
+    if (display_unset) {
+        return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                   ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                   : QStringLiteral("DISPLAY is not set");
+    }
+    const QString& cause = held_messages.empty() ? fatal : held_messages.front().text;
+    return cause.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::lock_guard lock(held_mutex);
     if (type == QtFatalMsg) {
-        // The first message names the cause (a display that cannot be reached, a plugin that is
-        // missing); Qt's closing fatal message only says that no display plugin started.
-        const QString& cause = held_messages.empty() ? text : held_messages.front().text;
         std::fprintf(stderr, "velmoth: cannot open a display: %s\n",
-                     qPrintable(cause.section(QLatin1Char('\n'), 0, 0).trimmed()));
+                     qPrintable(display_failure(text)));
         std::fflush(stderr);
         std::_Exit(1);
     }

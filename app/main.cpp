@@ -10,6 +10,7 @@
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
+    velmoth::keep_japanese_glyph_forms();
     if (const auto exit_status = handle_command_line(argc, argv)) {
         return *exit_status;
     }

@@ -76,6 +76,7 @@ BENCHMARK(BM_FleeClick)
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    velmoth::keep_japanese_glyph_forms();
     QApplication app(argc, argv);
     QApplication::setFont(velmoth::game_font());
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 #include "window/error_report.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "rules/battle.h"
@@ -19,17 +20,33 @@ QString text_of(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// A field is named as the screen reader names its box.
+// The text with a word joiner (U+2060, drawn as nothing) wherever a line could break inside it:
+// the message box wraps a number or a range as a whole. Full-width digits and "～" would each
+// let a line break after them.
+QString unbroken(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString joined;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at != -1 && at < text.size();
+         at = breaks.toNextBoundary()) {
+        joined += text.mid(from, at - from) + QChar(0x2060);
+        from = at;
+    }
+    return joined + text.mid(from);
+}
+
+// A field is named as the screen reader names its box; a field the layout had lost would still be
+// reported, by the name of its box.
 QString caption_of(Field field) {
     const auto row = std::ranges::find(layout_table, field_name(field), &ControlRow::name);
-    return text_of(row->accessible_name);
+    return text_of(row != layout_table.end() ? row->accessible_name : field_name(field));
 }
 
 QString quoted_value(const GameFields& fields, Field field) {
     const QString value = QString::fromStdString(fields.text(field));
     if (value.size() <= quoted_length)
-        return QStringLiteral("「%1」").arg(value);
-    return QStringLiteral("「%1…」").arg(value.left(quoted_length));
+        return QStringLiteral("「%1」").arg(unbroken(value));
+    return QStringLiteral("「%1…」").arg(unbroken(value.left(quoted_length)));
 }
 
 QString kind_of(const RuleError& error) {
@@ -54,10 +71,9 @@ QString cause_of(const RuleError& error, const GameFields& fields) {
             return QStringLiteral("%1の値%2は、計算できる数値の範囲を超えています。")
                 .arg(caption_of(*field), quoted_value(fields, *field));
         case FailedStep::reading_integer:
-            return QStringLiteral(
-                       "%1の値%2は、戦いに使える整数の範囲"
-                       "（-2147483648～2147483647）を超えています。")
-                .arg(caption_of(*field), quoted_value(fields, *field));
+            return QStringLiteral("%1の値%2は、戦いに使える整数の範囲%3を超えています。")
+                .arg(caption_of(*field), quoted_value(fields, *field),
+                     unbroken(QStringLiteral("（-2147483648～2147483647）")));
         case FailedStep::writing_number:
             return QStringLiteral("%1の計算結果が、計算できる数値の範囲を超えました。")
                 .arg(caption_of(*field));

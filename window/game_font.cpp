@@ -3,11 +3,15 @@
 
 #include "window/game_font.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
+
+#include <clocale>
+#include <string>
 
 namespace velmoth {
 namespace {
@@ -47,6 +51,21 @@ bool covers_cjk(const QString& family) {
 }
 
 }  // namespace
+
+void keep_japanese_glyph_forms() {
+    // Looked up in the HarfBuzz that Qt has loaded rather than linked: one call does not warrant
+    // HarfBuzz's headers and the dozen development packages they bring. A Qt that carries its
+    // own copy exports none, and nothing here can reach it.
+    using Language = const struct hb_language_impl_t*;
+    const auto hb_language_get_default =
+        reinterpret_cast<Language (*)()>(dlsym(RTLD_DEFAULT, "hb_language_get_default"));
+    if (hb_language_get_default == nullptr)
+        return;
+    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    hb_language_get_default();
+    std::setlocale(LC_CTYPE, ctype.c_str());
+}
 
 QString japanese_family() {
     if (QFontDatabase::families().contains(preferred_japanese))

@@ -8,6 +8,14 @@
 
 namespace velmoth {
 
+// HarfBuzz applies a face's language forms (its locl substitutions) for the language it takes
+// from LC_CTYPE the first time it is asked, and Qt gives the shaper no language of its own: under
+// zh_CN or ko_KR the Japanese face would draw kanji in their Chinese or Korean forms. This has
+// HarfBuzz take the C locale's language, for which the face keeps its own, Japanese, forms.
+// Call it before any Q*Application exists: that sets the locale, and Qt may shape text from then
+// on.
+void keep_japanese_glyph_forms();
+
 // The family that draws kanji and kana in their Japanese forms: Noto Sans CJK JP, or else
 // the sans-serif font the system offers for Japanese. Empty when no font covers Japanese.
 QString japanese_family();

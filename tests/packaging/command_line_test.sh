@@ -14,10 +14,13 @@ err=$(mktemp)
 runtime=$(mktemp -d)
 trap 'rm -rf "$out" "$err" "$runtime"' EXIT
 failures=0
+case_env=""
 
+# Variables of case_env (NAME=value words) are set besides; DISPLAY, WAYLAND_DISPLAY and the
+# rest only there. The runtime directory is new, so no Wayland display lives in it.
 run_without_display() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
-        XDG_RUNTIME_DIR="$runtime" timeout 3 "$velmoth" "$@" >"$out" 2>"$err"
+        XDG_RUNTIME_DIR="$runtime" $case_env timeout 3 "$velmoth" "$@" >"$out" 2>"$err"
 }
 
 # Prints what is wrong with the stream in FILE: it must hold a line matching PATTERN, or be
@@ -50,7 +53,15 @@ expect() {
     fi
 }
 
-no_display="^velmoth: cannot open a display: could not connect to display"
+# expect_with ENV CASE...: a case of expect with the variables of ENV set.
+expect_with() {
+    case_env=$1
+    shift
+    expect "$@"
+    case_env=""
+}
+
+no_display="^velmoth: cannot open a display:"
 #      case               status  stdout                  stderr                            arguments
 expect version            0       "^Velmoth $version\$"   ""                                --version
 expect version_short      0       "^Velmoth $version\$"   ""                                -v
@@ -64,11 +75,19 @@ expect argument           1       ""                      "^Unexpected argument 
 expect usage_after_error  1       ""                      "^Usage: .*velmoth"               --fight
 expect version_and_more   1       ""                      "^Unexpected argument 'x'"        --version x
 expect qt_option_no_value 1       ""                      "^Missing value after '-style'"   -style
-expect no_display         1       ""                      "$no_display\$"
-expect display_option     1       ""                      "$no_display :99999\$"            -display :99999
+expect no_display         1       ""                      "$no_display neither DISPLAY nor WAYLAND_DISPLAY is set\$"
+expect display_option     1       ""                      "$no_display the X display :99999 refused the connection\$" -display :99999
 expect unknown_platform   1       ""                      "^velmoth: cannot open a display: .*\"nosuch\"" -platform nosuch
 expect style_reaches_qt   124     ""                      "invalid style override 'nosuch'" -platform offscreen -style nosuch
 expect session_restart    124     ""                      ""                                -platform offscreen -session 1f2e3d_4c5b -style fusion
+
+refused="refused the connection"
+#           environment                                    case              status stdout stderr
+expect_with "DISPLAY=:99999"                               x_refused         1      ""     "$no_display the X display :99999 $refused\$"
+expect_with "WAYLAND_DISPLAY=nosuch"                       wayland_refused   1      ""     "$no_display the Wayland display nosuch $refused, and DISPLAY is not set\$"
+expect_with "WAYLAND_DISPLAY=nosuch DISPLAY=:99999"        both_refused      1      ""     "$no_display the Wayland display nosuch and the X display :99999 $refused\$"
+expect_with "QT_QPA_PLATFORM=wayland"                      wayland_default   1      ""     "$no_display the Wayland display wayland-0 $refused\$"
+expect_with "QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=nosuch"   x_without_display 1      ""     "$no_display DISPLAY is not set\$"
 
 # Nothing but the one version line, and a failed start says so in one line.
 run_without_display --version

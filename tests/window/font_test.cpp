@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <clocale>
+
 #include "offscreen_test_main.h"
 #include "window/game_font.h"
 
@@ -29,15 +31,25 @@ QList<QGlyphRun> glyph_runs(const QString& text, const QFont& font) {
 
 }  // namespace
 
-// Run once per locale (LANG), as fontconfig reads it at start: the captions must look the
-// same under each.
+// Run once per locale (LC_ALL), as fontconfig and HarfBuzz read it at start: the captions must
+// look the same under each.
 class FontTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Without the locale the C library stays in "C", and the run would prove nothing.
+    void initTestCase() {
+        const QByteArray wanted = qgetenv("LC_ALL");
+        const char* const ctype = std::setlocale(LC_CTYPE, nullptr);
+        if (wanted != ctype) {
+            QFAIL(qPrintable(QStringLiteral("the locale %1 is missing (LC_CTYPE is %2, LOCPATH=%3)")
+                                 .arg(wanted, ctype, qgetenv("LOCPATH"))));
+        }
+    }
+
     void kanji_and_kana_take_the_japanese_forms() {
         qInfo(
-            "LANG=%s, general font %s", qgetenv("LANG").constData(),
+            "LC_ALL=%s, general font %s", qgetenv("LC_ALL").constData(),
             qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
         const QString japanese = velmoth::japanese_family();
         QVERIFY(!japanese.isEmpty());

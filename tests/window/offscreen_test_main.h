@@ -13,6 +13,7 @@ template <typename TestObject>
 int run_offscreen_test(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    velmoth::keep_japanese_glyph_forms();
     QApplication app(argc, argv);
     QApplication::setFont(velmoth::game_font());
     TestObject test;

@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "offscreen_test_main.h"
@@ -43,6 +45,24 @@ FieldTexts texts_of(const velmoth::GameFields& fields) {
 FieldTexts updated(FieldTexts texts, const FieldTexts& changes) {
     texts.insert(changes);
     return texts;
+}
+
+// The lines of text wrapped at word boundaries to width pixels, as a message box wraps it, with
+// the word joiners, which draw as nothing, taken out.
+QStringList wrapped(QString text, int width) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    return lines;
 }
 
 }  // namespace
@@ -283,6 +303,39 @@ class PlayTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("最大HPの値「") + QString(30, '9') + "…」"),
                  qPrintable(text));
         QVERIFY(text.size() < 200);
+    }
+
+    void a_report_wraps_no_number_or_range_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("ASCII digits") << "2400000000"
+                                      << "「2400000000」";
+        // Each full-width digit, like "～", is a place a line may break after.
+        QTest::newRow("full-width digits") << "２４００００００００"
+                                           << "「２４００００００００」";
+    }
+    // The message box picks its own width: at any width, the quoted value and the range of combat
+    // integers each sit whole on one line.
+    void a_report_wraps_no_number_or_range() {
+        QFETCH(QString, value);
+        QFETCH(QString, quoted);
+        const velmoth::Overflow error("overflow", velmoth::FailedStep::reading_integer,
+                                      velmoth::Field::m_atk);
+        velmoth::GameFields fields;
+        fields.set_text(velmoth::Field::m_atk, value.toStdString());
+        const QString text =
+            velmoth::error_report_text(error, velmoth::Rule::resolve_battle, fields, false);
+        for (int width = 40; width <= 600; ++width) {
+            const QStringList lines = wrapped(text, width);
+            for (const QString& whole : {quoted, QStringLiteral("（-2147483648～2147483647）")}) {
+                QVERIFY2(std::ranges::any_of(
+                             lines, [&](const QString& line) { return line.contains(whole); }),
+                         qPrintable(QStringLiteral("%1 broken at %2 pixels:\n%3")
+                                        .arg(whole)
+                                        .arg(width)
+                                        .arg(lines.join(QLatin1Char('\n')))));
+            }
+        }
     }
 
     void a_rule_error_of_no_known_kind_is_still_reported() {

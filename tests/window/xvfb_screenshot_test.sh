@@ -4,7 +4,8 @@
 # Starts the real game under its own Xvfb server, clicks the "1" button of 最大HP, checks
 # that the 最大HP box changed, and saves a screenshot of the window; then types level 18918,
 # presses "ok" and saves a second one beside it (..._level_18918.png), with the opponent's
-# ten-digit values condensed into their boxes.
+# ten-digit values condensed into their boxes. The game runs under the caller's locale, which the
+# machine must have.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
 set -euo pipefail
 
@@ -22,6 +23,9 @@ for tool in Xvfb xdotool import identify compare; do
         fail "$tool is missing; make test installs it (debian-packages/test lists it)"
 done
 [ -x "$velmoth" ] || fail "$velmoth is not an executable"
+# A missing locale leaves the game in "C" without a word; the picture would prove nothing.
+locale_warning=$(locale 2>&1 >/dev/null)
+[ -z "$locale_warning" ] || fail "the locale ${LC_ALL:-${LANG:-}} is missing: $locale_warning"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -50,34 +54,72 @@ game_pid=$!
 
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Velmoth$' | head -n 1) ||
     fail "no window named Velmoth appeared within 15 s: $(cat "$work/velmoth.log")"
-# The window maps before Qt has painted it; give the first frame a moment.
-sleep 1
+
+# The number of pixels in which two pictures differ, within REGION when one is given, as compare
+# writes it (1.5e+06 when large). compare exits 1 for pictures that differ and 2 when it fails,
+# a missing file for instance. Its callers exit on a failure themselves: in a function called
+# by `||` a failed substitution goes unseen.
+pixels_differing() {
+    status=0
+    count=$(compare -metric AE ${3:+-extract "$3"} "$1" "$2" null: 2>&1) || status=$?
+    [ "$status" -le 1 ] || fail "compare $1 $2 failed: $count"
+    case $count in
+        '' | *[!0-9.e+]*) fail "compare $1 $2 gave no pixel count: $count" ;;
+    esac
+    echo "$count"
+}
+
+# Grabs the window into FILE once it has been painted and has settled: two grabs in a row alike
+# and not of one colour. The window maps before Qt has painted it.
+grab_settled() {
+    import -window "$window" "$work/previous.png"
+    deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+        import -window "$window" "$1"
+        colours=$(identify -format '%k' "$1") || exit 1
+        if [ "$colours" -gt 1 ]; then
+            differing=$(pixels_differing "$work/previous.png" "$1") || exit 1
+            [ "$differing" != 0 ] || return 0
+        fi
+        mv "$1" "$work/previous.png"
+    done
+    fail "the window did not settle within 5 s"
+}
+
+# Waits until REGION of the window differs from that of BEFORE_PNG, then grabs it into FILE.
+grab_after_change() {
+    before=$1 region=$2 file=$3
+    deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        import -window "$window" "$file"
+        differing=$(pixels_differing "$before" "$file" "$region") || exit 1
+        [ "$differing" = 0 ] || { grab_settled "$file"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
 
 # Positions in the window's own pixels: the 最大HP box and its "1" button.
 pixel() { echo $(($1 * scale)); }
 hp_box="$(pixel 105)x$(pixel 18)+$(pixel 272)+$(pixel 40)"
 opponent_hp_box="$(pixel 73)x$(pixel 18)+$(pixel 176)+$(pixel 32)"
 
-import -window "$window" "$work/before.png"
+grab_settled "$work/before.png"
 xdotool mousemove --window "$window" "$(pixel 392)" "$(pixel 48)" click 1
-sleep 1
-import -window "$window" "$screenshot"
+grab_after_change "$work/before.png" "$hp_box" "$screenshot" ||
+    fail "clicking the 1 button of 最大HP did not change the 最大HP box within 5 s"
 
 size=$(identify -format '%wx%h' "$screenshot")
 [ "$size" = "$(pixel 496)x$(pixel 247)" ] || fail "the window is $size, not 496x247 at scale $scale"
-
-changed=$(compare -metric AE -extract "$hp_box" "$work/before.png" "$screenshot" null: 2>&1 || true)
-[ "$changed" != "0" ] || fail "clicking the 1 button of 最大HP did not change the 最大HP box"
 
 # Without a window manager the keyboard follows the pointer: type into the level box.
 opponent_shot="${screenshot%.png}_level_18918.png"
 xdotool mousemove --window "$window" "$(pixel 56)" "$(pixel 201)" click 1
 xdotool type --delay 50 18918
 xdotool mousemove --window "$window" "$(pixel 124)" "$(pixel 200)" click 1
-sleep 1
-import -window "$window" "$opponent_shot"
-changed=$(compare -metric AE -extract "$opponent_hp_box" "$screenshot" "$opponent_shot" null: 2>&1 || true)
-[ "$changed" != "0" ] || fail "level 18918 and ok did not change the opponent's HP box"
+grab_after_change "$screenshot" "$opponent_hp_box" "$opponent_shot" ||
+    fail "level 18918 and ok did not change the opponent's HP box within 5 s"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited: $(cat "$work/velmoth.log")"
 echo "PASS: screenshots at scale $scale in $screenshot and $opponent_shot"
