@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules/fast_fight/strike_path.h"
-#include "rules/fast_fight/wide_region.h"
 #include "rules/fast_fight/wide_strikes.h"
 #include "rules/rules.h"
 
@@ -122,10 +121,9 @@ void BM_HeaviestWideBothSides(benchmark::State& state) {
 BENCHMARK(BM_HeaviestWideBothSides)->Unit(benchmark::kMillisecond);
 
 // The slowest states a search found, all library-only: both HPs in the 10^23 decade with
-// strikes near one and a half units of their fifteenth digit, where each side crosses four
-// binades whose strikes cycle through 2^16 to 2^19 residues; and a fight in the top binade
-// of the 10^22 decade, whose strikes settle on too many arcs of residues to be counted.
-// (The third slowest is BM_HeaviestWideBothSides.)
+// strikes near one and a half quanta, where each side crosses four binades whose strikes
+// cycle through 2^16 to 2^19 residues; and a fight whose second side walks the top binade
+// of the 10^22 decade. (The third slowest is BM_HeaviestWideBothSides.)
 struct WideFight {
     const char* hp_n;
     const char* m_hp;
@@ -149,26 +147,18 @@ BENCHMARK_CAPTURE(BM_WideFight, second_slowest, WideFight{"7.98538985888982E+23"
 BENCHMARK_CAPTURE(BM_WideFight, walked_in_10e22, WideFight{"2.70651194920402E+23", "8.66901959058587E+22", "255000000", "0", "1150000023", "0"})->Unit(benchmark::kMillisecond);
 // clang-format on
 
-// One region of those fights on its own, from its top to its floor: walked round its cycle
-// as before the count, and as WideStrikes runs it now (counted where that pays).
-void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage, bool walk) {
+// One region of those fights on its own, from its top to its floor, walked round its cycle.
+void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage) {
     const WrittenDecimal top = written_decimal(read_number(hp));
-    const WideRegion region(top, damage);
-    std::vector<std::uint32_t> taken_after;
-    std::vector<std::uint64_t> seen_residues;
-    WideScratch scratch{taken_after, seen_residues};
     WideStrikes strikes;
     for (auto _ : state) {
-        const WideRun run = walk ? walk_in_region(region, top.digits, no_strike_limit, scratch)
-                                 : *strikes.run(top, damage, no_strike_limit);
+        const WideRun run = *strikes.run(top, damage, no_strike_limit);
         benchmark::DoNotOptimize(run);
     }
 }
 // clang-format off
-BENCHMARK_CAPTURE(BM_WideRegion, slowest_found_walked,  "9.34640156897938E+23", 1500000001, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideRegion, slowest_found_counted, "9.34640156897938E+23", 1500000001, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideRegion, in_10e22_walked,       "8.66901959058587E+22", 255000000,  true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideRegion, in_10e22_as_now,       "8.66901959058587E+22", 255000000,  false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, slowest_found, "9.34640156897938E+23", 1500000001)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, in_10e22,      "8.66901959058587E+22", 255000000)->Unit(benchmark::kMicrosecond);
 // clang-format on
 
 }  // namespace

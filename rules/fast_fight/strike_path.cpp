@@ -10,7 +10,7 @@
 #include <string>
 
 #include "rules/conversions.h"
-#include "rules/fast_fight/powers.h"
+#include "rules/fast_fight/integer_arithmetic.h"
 #include "rules/fast_fight/wide_strikes.h"
 
 namespace velmoth {
