@@ -266,7 +266,7 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
         {"ties of doubles at 2^78",             crossing(0x1p78, 1509949440, 1000000), 1509949440, 1000000},
         {"half a quantum, stuck soon",          "4.5E+23",                             500000000,  1000},
         {"63 or 64 quanta, the marks' edge",    "5E+21",                               635000001,  200000},
-        {"64 or 65 quanta, past the marks",     "5E+21",                               645000001,  200000},
+        {"64 or 65 quanta, past the marks",     "3E+21",                               645000001,  200000},
         {"fraction down to the fall",           "123456.789",                          7,          100000},
         {"integral down to the fall",           "987654321",                           1000,       2000000},
         {"10^24 steps into the decade below",   "1E+24",                               1500000000, 200000},
