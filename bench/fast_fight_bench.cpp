@@ -77,32 +77,31 @@ BENCHMARK_CAPTURE(BM_FractionalLevel, 1.1, "1.1");
 BENCHMARK_CAPTURE(BM_FractionalLevel, 1.5, "1.5");
 BENCHMARK_CAPTURE(BM_FractionalLevel, 18918.5, "18918.5");
 
-// A player HP of 1.5·10^e against level 18918 whose strike is near half a unit of the
-// fifteenth digit, or one and a half: the opponent falls after 7157814480 rounds unless
-// the player falls first.
-void BM_WideHp(benchmark::State& state, double units) {
+// A player HP of 1.5·10^e against level 18918 whose strike is near half a quantum, or one
+// and a half: the opponent falls after 7157814480 rounds unless the player falls first.
+void BM_WideHp(benchmark::State& state, double quanta) {
     const int exponent = static_cast<int>(state.range(0));
     const double quantum = std::pow(10.0, exponent - 14);
-    const double strike = std::floor(units * quantum) + 1;
+    const double strike = std::floor(quanta * quantum) + 1;
     const double opponent_attack = 2147344344;  // 6 × 18918²
     resolve(state, fight_at("18918", {{Field::hp_n, format_number(1.5 * std::pow(10.0, exponent))},
                                       {Field::def, format_number(opponent_attack - strike)}}));
 }
-BENCHMARK_CAPTURE(BM_WideHp, half_unit, 0.5)->DenseRange(15, 23)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_units, 1.5)
+BENCHMARK_CAPTURE(BM_WideHp, half_quantum, 0.5)->DenseRange(15, 23)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_quanta, 1.5)
     ->DenseRange(15, 23)
     ->Unit(benchmark::kMicrosecond);
 
 // The slowest fight found among those the game can set up: the player's HP stays at most
 // 1E+21 (a click adds at most 10^6, which 1E+21 no longer shows), and here its strike is
-// 10.5 spacings of doubles, about 1.4 units of its 15th digit: a tie in every subtraction.
+// 10.5 spacings of doubles, about 1.4 quanta: a tie of doubles in every subtraction.
 void BM_GameWorstCase(benchmark::State& state) {
     resolve(state, fight_at("18918", {{Field::hp_n, "6.25E+20"},
                                       {Field::def, format_number(2147344344.0 - 1376256)}}));
 }
 BENCHMARK(BM_GameWorstCase)->Unit(benchmark::kMicrosecond);
 
-// The heaviest fights found: one and a half units of 10^9 on an HP just below 10^24. Against
+// The heaviest fights found: one and a half quanta of 10^9 on an HP just below 10^24. Against
 // level 18918 the HP stays in its binade for the 7157814480 rounds, after one cycle of
 // 350000 strikes; with both sides that wide, each HP goes all the way down, through four
 // binades with cycles of 45000 to 350000 strikes (a fight only the library can be given).
