@@ -63,7 +63,8 @@ class WideRegion {
         }
 
       private:
-        // Out of line: a rare path, kept from taking the registers of the walk's loop.
+        // A rare path, whose strike is called out of line so that its code does not take
+        // the registers of the walk's loop.
         std::int64_t at_tie_of_the_read(std::int64_t digits) {
             const std::int64_t quanta = strike_quanta_out_of_line(*region_, digits);
             lifted_ -= static_cast<std::uint64_t>(quanta * region_->five_power());
