@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules/fast_fight/strike_path.h"
-#include "rules/fast_fight/wide_region.h"
 #include "rules/fast_fight/wide_strikes.h"
 #include "rules/rules.h"
 
@@ -78,32 +77,31 @@ BENCHMARK_CAPTURE(BM_FractionalLevel, 1.1, "1.1");
 BENCHMARK_CAPTURE(BM_FractionalLevel, 1.5, "1.5");
 BENCHMARK_CAPTURE(BM_FractionalLevel, 18918.5, "18918.5");
 
-// A player HP of 1.5·10^e against level 18918 whose strike is near half a unit of the
-// fifteenth digit, or one and a half: the opponent falls after 7157814480 rounds unless
-// the player falls first.
-void BM_WideHp(benchmark::State& state, double units) {
+// A player HP of 1.5·10^e against level 18918 whose strike is near half a quantum, or one
+// and a half: the opponent falls after 7157814480 rounds unless the player falls first.
+void BM_WideHp(benchmark::State& state, double quanta) {
     const int exponent = static_cast<int>(state.range(0));
     const double quantum = std::pow(10.0, exponent - 14);
-    const double strike = std::floor(units * quantum) + 1;
+    const double strike = std::floor(quanta * quantum) + 1;
     const double opponent_attack = 2147344344;  // 6 × 18918²
     resolve(state, fight_at("18918", {{Field::hp_n, format_number(1.5 * std::pow(10.0, exponent))},
                                       {Field::def, format_number(opponent_attack - strike)}}));
 }
-BENCHMARK_CAPTURE(BM_WideHp, half_unit, 0.5)->DenseRange(15, 23)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_units, 1.5)
+BENCHMARK_CAPTURE(BM_WideHp, half_quantum, 0.5)->DenseRange(15, 23)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_quanta, 1.5)
     ->DenseRange(15, 23)
     ->Unit(benchmark::kMicrosecond);
 
 // The slowest fight found among those the game can set up: the player's HP stays at most
 // 1E+21 (a click adds at most 10^6, which 1E+21 no longer shows), and here its strike is
-// 10.5 spacings of doubles, about 1.4 units of its 15th digit: a tie in every subtraction.
+// 10.5 spacings of doubles, about 1.4 quanta: a tie of doubles in every subtraction.
 void BM_GameWorstCase(benchmark::State& state) {
     resolve(state, fight_at("18918", {{Field::hp_n, "6.25E+20"},
                                       {Field::def, format_number(2147344344.0 - 1376256)}}));
 }
 BENCHMARK(BM_GameWorstCase)->Unit(benchmark::kMicrosecond);
 
-// The heaviest fights found: one and a half units of 10^9 on an HP just below 10^24. Against
+// The heaviest fights found: one and a half quanta of 10^9 on an HP just below 10^24. Against
 // level 18918 the HP stays in its binade for the 7157814480 rounds, after one cycle of
 // 350000 strikes; with both sides that wide, each HP goes all the way down, through four
 // binades with cycles of 45000 to 350000 strikes (a fight only the library can be given).
@@ -122,10 +120,9 @@ void BM_HeaviestWideBothSides(benchmark::State& state) {
 BENCHMARK(BM_HeaviestWideBothSides)->Unit(benchmark::kMillisecond);
 
 // The slowest states a search found, all library-only: both HPs in the 10^23 decade with
-// strikes near one and a half units of their fifteenth digit, where each side crosses four
-// binades whose strikes cycle through 2^16 to 2^19 residues; and a fight in the top binade
-// of the 10^22 decade, whose strikes settle on too many arcs of residues to be counted.
-// (The third slowest is BM_HeaviestWideBothSides.)
+// strikes near one and a half quanta, where each side crosses four binades whose strikes
+// cycle through 2^16 to 2^19 residues; and a fight whose second side walks the top binade
+// of the 10^22 decade. (The third slowest is BM_HeaviestWideBothSides.)
 struct WideFight {
     const char* hp_n;
     const char* m_hp;
@@ -149,26 +146,18 @@ BENCHMARK_CAPTURE(BM_WideFight, second_slowest, WideFight{"7.98538985888982E+23"
 BENCHMARK_CAPTURE(BM_WideFight, walked_in_10e22, WideFight{"2.70651194920402E+23", "8.66901959058587E+22", "255000000", "0", "1150000023", "0"})->Unit(benchmark::kMillisecond);
 // clang-format on
 
-// One region of those fights on its own, from its top to its floor: walked round its cycle
-// as before the count, and as WideStrikes runs it now (counted where that pays).
-void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage, bool walk) {
+// One region of those fights on its own, from its top to its floor, walked round its cycle.
+void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage) {
     const WrittenDecimal top = written_decimal(read_number(hp));
-    const WideRegion region(top, damage);
-    std::vector<std::uint32_t> taken_after;
-    std::vector<std::uint64_t> seen_residues;
-    WideScratch scratch{taken_after, seen_residues};
     WideStrikes strikes;
     for (auto _ : state) {
-        const WideRun run = walk ? walk_in_region(region, top.digits, no_strike_limit, scratch)
-                                 : *strikes.run(top, damage, no_strike_limit);
+        const WideRun run = *strikes.run(top, damage, no_strike_limit);
         benchmark::DoNotOptimize(run);
     }
 }
 // clang-format off
-BENCHMARK_CAPTURE(BM_WideRegion, slowest_found_walked,  "9.34640156897938E+23", 1500000001, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideRegion, slowest_found_counted, "9.34640156897938E+23", 1500000001, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideRegion, in_10e22_walked,       "8.66901959058587E+22", 255000000,  true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WideRegion, in_10e22_as_now,       "8.66901959058587E+22", 255000000,  false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, slowest_found, "9.34640156897938E+23", 1500000001)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WideRegion, in_10e22,      "8.66901959058587E+22", 255000000)->Unit(benchmark::kMicrosecond);
 // clang-format on
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr WriteCase write_cases[] = {
     {0.05,                   "5E-02"},
     {0.000225,               "2.25E-04"},
     {-0.000225,              "-2.25E-04"},
+    {1e-10,                  "1E-10"},
     {1e-300,                 "1E-300"},
     {5e-324,                 "4.94065645841247E-324"},
     {0.0999999999999999999,  "0.1"},              // rounds up into the plain form
@@ -120,6 +121,7 @@ const ReadCase read_cases[] = {
     {"\t12\t",                  Reads::number,       12},
     {"\u300012\u3000",          Reads::number,       12},
     {"\uFF11\uFF10",            Reads::number,       10},
+    {"\uFF19",                  Reads::number,       9},
     {"\uFF0D\uFF11\uFF0E\uFF15", Reads::number,      -1.5},
     {"\uFF0B3\uFF25\uFF0B2",    Reads::number,       300},
     {"2\uFF45\uFF0D1",          Reads::number,       0.2},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules/fast_fight/strike_path.h"
+#include "rules/fast_fight/wide_region.h"
 #include "rules/rules.h"
 #include "tests/fight_outcome.h"
 
@@ -264,6 +265,8 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
         {"1.5 quanta, decade 10^23 into 10^22", crossing(1e23, 1500000000, 1500000),   1500000000, 1500000},
         {"ties of doubles at 2^78",             crossing(0x1p78, 1509949440, 1000000), 1509949440, 1000000},
         {"half a quantum, stuck soon",          "4.5E+23",                             500000000,  1000},
+        {"63 or 64 quanta, the marks' edge",    "5E+21",                               635000001,  200000},
+        {"64 or 65 quanta, past the marks",     "3E+21",                               645000001,  200000},
         {"fraction down to the fall",           "123456.789",                          7,          100000},
         {"integral down to the fall",           "987654321",                           1000,       2000000},
         {"10^24 steps into the decade below",   "1E+24",                               1500000000, 200000},
@@ -295,6 +298,87 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
             EXPECT_GE(path.strikes, strikes);
         } else {
             EXPECT_EQ(path.strikes, strikes);
+        }
+    }
+}
+
+// The literal round's strike on an opponent HP of text: a fight in which the player falls
+// in round 1, so that the loop plays exactly that round.
+std::string struck_by_the_round(const std::string& text, std::int32_t damage) {
+    GameFields state = fight({{Field::m_hp, text},
+                              {Field::atk, std::to_string(damage)},
+                              {Field::m_def, "0"},
+                              {Field::m_atk, "10"},
+                              {Field::hp_n, "1"}});
+    resolve_battle_round_by_round(state);
+    return state.text(Field::m_hp);
+}
+
+std::string text_of(std::int64_t digits, int exponent) {
+    return text_of(read_number(std::to_string(digits) + "E" + std::to_string(exponent)));
+}
+
+// A wide region's model of one strike, the region's own and the plain one that the walk
+// carries along, against the literal round: from the top of the region, from its floor up,
+// and at random digits in between.
+TEST(FastFight, MatchesTheLoopStrikeByStrikeInWideRegions) {
+    struct Case {
+        const char* name;
+        const char* hp;
+        std::int32_t damage;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"1.5 quanta below 2^77",          "1.51E+23", 1500000002},
+        {"1.5 quanta below 2^78",          "3.02E+23", 1499999998},
+        {"1.5 quanta below 2^79",          "6.04E+23", 1500000001},
+        {"1.5 quanta below 10^24",         "9.99E+23", 1500000010},
+        {"ties of doubles below 2^79",     "6.04E+23", 1509949440},
+        {"ties of doubles below 2^77",     "1.51E+23", 1501560832},
+        {"half a quantum below 2^78",      "3.02E+23", 500000003},
+        {"half a quantum below 2^77",      "1.51E+23", 499999999},
+        {"2.5 quanta below 10^23",         "9.99E+22", 255000000},
+        {"11.5 quanta below 2^76",         "7.55E+22", 1150000023},
+        {"1.5 quanta below 2^75",          "3.77E+22", 150000001},
+        {"100.5 quanta below 2^68",        "2.9E+20",  100500003},
+        {"63.5 quanta below 2^73",         "5E+21",    635000001},
+        {"1.5 quanta, the worked example", "1.5E+19",  150000},
+        {"a tie of doubles, game's worst", "6.25E+20", 1376256},
+        {"exact read, a tie to even",      "1.5E+15",  15},
+        {"exact read, 2.5 quanta",         "9E+15",    25},
+        {"exact read, tie of doubles",     "1.2E+16",  151},
+        {"exact read, m's parity decides", "9.5E+15",  15},
+    };
+    // clang-format on
+    constexpr std::int64_t run = 1500;
+    std::mt19937_64 random(20261218);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WrittenDecimal top = written_decimal(read_number(c.hp));
+        const WideRegion region(top, c.damage);
+        ASSERT_TRUE(region.holds(top.digits));
+        const auto expect_strike = [&](std::int64_t digits, std::int64_t quanta) {
+            ASSERT_EQ(text_of(digits - quanta, top.exponent),
+                      struck_by_the_round(text_of(digits, top.exponent), c.damage))
+                << "from digits " << digits;
+        };
+        std::vector<std::int64_t> starts;
+        for (std::int64_t i = 0; i < run; ++i) {
+            starts.push_back(top.digits - i);
+            starts.push_back(region.lowest_digits() + i);
+        }
+        std::uniform_int_distribution<std::int64_t> held(region.lowest_digits(), top.digits);
+        for (int i = 0; i < run; ++i)
+            starts.push_back(held(random));
+        for (const std::int64_t digits : starts)
+            expect_strike(digits, region.strike_quanta(digits));
+        if (region.has_plain_strike()) {
+            WideRegion::PlainStrike plain(region, top.digits);
+            for (std::int64_t digits = top.digits, i = 0; i < run; ++i) {
+                const std::int64_t quanta = plain(digits);
+                expect_strike(digits, quanta);
+                digits -= quanta;
+            }
         }
     }
 }

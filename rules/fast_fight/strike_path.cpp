@@ -10,14 +10,14 @@
 #include <string>
 
 #include "rules/conversions.h"
-#include "rules/fast_fight/powers.h"
+#include "rules/fast_fight/integer_arithmetic.h"
 #include "rules/fast_fight/wide_strikes.h"
 
 namespace velmoth {
 namespace {
 
-// The bounds of the three regimes of docs/fast_fight.md. Below this every digit of an
-// integral value is written.
+// The bounds of the three regimes of docs/fast_fight.md, which also says who reaches each.
+// Below this every digit of an integral value is written.
 constexpr double wide_from = 1e15;
 // From here a strike of at most 2^31 − 1 leaves every text as it was but 1E+24 itself.
 constexpr double wide_until = 1e24;
@@ -61,6 +61,7 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
     while (strikes < limit) {
         if (waypoints != nullptr)
             waypoints->push_back({hp, strikes, PathEnd::limit});
+        // Exact decimals: every opponent the game can set up, and the player's HP below 10^15.
         if (hp >= 2.0 * damage && hp < wide_from) {
             WrittenDecimal decimal = written_decimal(hp);
             const std::uint64_t taken = exact_decimal_strikes(decimal, damage, limit - strikes);
@@ -69,6 +70,8 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                 strikes += taken;
                 continue;
             }
+            // Wide regions: the game's player HP from 10^15 up to its cap of 1E+21 (regions of
+            // up to 2^12 residues); above that, and any opponent HP here, only the library.
         } else if (hp >= wide_from && hp < wide_until) {
             const WrittenDecimal decimal = written_decimal(hp);
             if (const std::optional<WideRun> run = wide.run(decimal, damage, limit - strikes)) {
@@ -82,7 +85,7 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
         // One strike at a time where no stretch applies, which is never for long: below
         // 2·damage two strikes fell any HP; within damage + 2 spacings of doubles above a
         // region's floor every strike that moves takes a quantum, about damage or more;
-        // from 10^24 up only 10^24 itself moves, into the decade below.
+        // from 10^24 up (only the library) only 10^24 itself moves, into the decade below.
         const double next = strike_once(hp, damage);
         if (!(next > 0))
             return {hp, strikes, PathEnd::falls_next};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 
 namespace velmoth {
 
@@ -15,6 +16,12 @@ constexpr Integer power(Integer base, int exponent) {
     for (int i = 0; i < exponent; ++i)
         result *= base;
     return result;
+}
+
+// numerator / denominator rounded down, where / rounds towards 0; denominator > 0.
+constexpr std::int64_t floor_div(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
 }  // namespace velmoth
