@@ -25,6 +25,9 @@ class LongLineBoxAccessible : public QAccessibleWidget, public QAccessibleTextIn
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
             return box()->text();
+        // The tooltip shows the text's beginning, which the value already reads whole.
+        if (kind == QAccessible::Description)
+            return box()->accessibleDescription();
         return QAccessibleWidget::text(kind);
     }
 
