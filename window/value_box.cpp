@@ -129,14 +129,24 @@ void ValueBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!shows_cut_mark())
         return;
-    // Drawn over the text's last visible pixels, on the box's own background.
+    // Drawn right after the last character that stays whole, on the box's own background over
+    // the rest of the view and the margin that QLineEdit also draws text in.
     const QRect area = text_area();
-    const int width = fontMetrics().horizontalAdvance(cut_mark);
-    const QRect mark(area.right() + 1 - width, area.top(), width, area.height());
+    const QRect mark(area.right() + 1 - fontMetrics().horizontalAdvance(cut_mark), area.top(),
+                     fontMetrics().horizontalAdvance(cut_mark), area.height());
+    int first_covered = cursorPositionAt(mark.topLeft());
+    if (first_covered > 0 && character_rect(first_covered).left() > mark.left())
+        --first_covered;
+    const QRect under = character_rect(first_covered);
+    const int cover_from =
+        under.isEmpty() ? mark.left() : std::clamp(under.left(), area.left(), mark.left());
     QPainter painter(this);
-    painter.fillRect(mark, palette().brush(QPalette::Base));
+    painter.fillRect(QRect(QPoint(cover_from, area.top()),
+                           QPoint(area.right() + line_edit_margin, area.bottom())),
+                     palette().brush(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(mark, Qt::AlignRight | Qt::AlignVCenter, cut_mark);
+    painter.drawText(mark.translated(cover_from - mark.left(), 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     cut_mark);
 }
 
 }  // namespace velmoth

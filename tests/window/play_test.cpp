@@ -443,8 +443,12 @@ class PlayTest : public QObject {
         }
         QCOMPARE(changed.isEmpty(), !cut);
         if (cut) {
+            // The mark, and over the one character it would cut into; frame and margins aside.
+            int widest = 0;
+            for (const QChar character : text)
+                widest = std::max(widest, value->fontMetrics().horizontalAdvance(character));
             const int mark_width = value->fontMetrics().horizontalAdvance(QStringLiteral("…"));
-            QVERIFY2(changed.left() >= value->width() - mark_width - 8,
+            QVERIFY2(changed.left() >= value->width() - mark_width - widest - 6,
                      qPrintable(QStringLiteral("changed from x %1 of %2")
                                     .arg(changed.left())
                                     .arg(value->width())));
