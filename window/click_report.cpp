@@ -4,6 +4,7 @@
 #include "window/click_report.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "rules/rules.h"
 #include "window/click_table.h"
@@ -43,7 +44,8 @@ QString setup_report(const GameFields& start, const GameFields& end) {
 }
 
 QString fight_report(const GameFields& start, const GameFields& end) {
-    // A fight that ran to its end read the flag; counts past 15 digits may not change text.
+    // The flag, not the counts, tells whether there was a fight: a count past 15 digits
+    // keeps its text when it rises by 1.
     if (read_number(start, Field::sw) == 0)
         return QStringLiteral("相手がいません");
     // Only a win writes the opponent's HP as 0, only a loss the player's.
