@@ -34,8 +34,10 @@ void announce(QWidget* source, const QString& text) {
 // Without that connection no screen reader listens, and nothing is sent.
 void announce(QWidget* source, const QString& text) {
     QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected())
+        return;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(source);
-    if (!bus.isConnected() || accessible == nullptr)
+    if (accessible == nullptr)
         return;
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
                          QString::number(QAccessible::uniqueId(accessible));
