@@ -86,7 +86,7 @@ int ValueBox::cursor_x() const {
     return cursorRect().center().x();
 }
 
-bool ValueBox::shows_cut_mark() const {
+bool ValueBox::cut_at_end() const {
     if (fit_ != Fit::cut)
         return false;
     // At its first character the view starts at the beginning, and the text is too wide.
@@ -95,7 +95,18 @@ bool ValueBox::shows_cut_mark() const {
     const QString rest = text().mid(cursorPosition());
     if (rest.size() > text_room())
         return true;
+    // A pixel of slack: the cursor's rectangle centres on it to a pixel.
     return cursor_x() + fontMetrics().horizontalAdvance(rest) > text_area().right() + 1;
+}
+
+bool ValueBox::cut_at_start() const {
+    if (fit_ != Fit::cut || cursorPosition() == 0)
+        return false;
+    const QString before = text().left(cursorPosition());
+    if (before.size() > text_room())
+        return true;
+    // A pixel of slack, as at the end: the cursor's rectangle centres on it to a pixel.
+    return cursor_x() - fontMetrics().horizontalAdvance(before) < text_area().left() - 1;
 }
 
 QRect ValueBox::character_rect(int offset) const {
@@ -127,26 +138,55 @@ void ValueBox::focusInEvent(QFocusEvent* event) {
 
 void ValueBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!shows_cut_mark())
-        return;
-    // Drawn right after the last character that stays whole, on the box's own background over
-    // the rest of the view and the margin that QLineEdit also draws text in.
+    if (cut_at_end())
+        draw_cut_mark(Qt::RightEdge);
+    if (cut_at_start())
+        draw_cut_mark(Qt::LeftEdge);
+}
+
+void ValueBox::draw_cut_mark(Qt::Edge edge) {
+    // Drawn next to the last character that stays whole, on the box's own background over the
+    // rest of the view and the margin that QLineEdit also draws text in.
     const QRect area = text_area();
-    const QRect mark(area.right() + 1 - fontMetrics().horizontalAdvance(cut_mark), area.top(),
-                     fontMetrics().horizontalAdvance(cut_mark), area.height());
-    int first_covered = cursorPositionAt(mark.topLeft());
-    if (first_covered > 0 && character_rect(first_covered).left() > mark.left())
-        --first_covered;
-    const QRect under = character_rect(first_covered);
-    const int cover_from =
-        under.isEmpty() ? mark.left() : std::clamp(under.left(), area.left(), mark.left());
+    const int width = fontMetrics().horizontalAdvance(cut_mark);
+    QRect covered;
+    int cut_character = 0;
+    if (edge == Qt::RightEdge) {
+        const int mark_left = area.right() + 1 - width;
+        cut_character = cursorPositionAt(QPoint(mark_left, area.top()));
+        if (cut_character > 0 && character_rect(cut_character).left() > mark_left)
+            --cut_character;
+        const QRect under = character_rect(cut_character);
+        const int from =
+            under.isEmpty() ? mark_left : std::clamp(under.left(), area.left(), mark_left);
+        covered =
+            QRect(QPoint(from, area.top()), QPoint(area.right() + line_edit_margin, area.bottom()));
+    } else {
+        const int mark_right = area.left() + width - 1;
+        cut_character = cursorPositionAt(QPoint(mark_right + 1, area.top()));
+        if (character_rect(cut_character).left() >= mark_right + 1)
+            --cut_character;
+        const QRect under = character_rect(cut_character);
+        const int to =
+            under.isEmpty() ? mark_right : std::clamp(under.right(), mark_right, area.right());
+        covered =
+            QRect(QPoint(area.left() - line_edit_margin, area.top()), QPoint(to, area.bottom()));
+    }
     QPainter painter(this);
-    painter.fillRect(QRect(QPoint(cover_from, area.top()),
-                           QPoint(area.right() + line_edit_margin, area.bottom())),
-                     palette().brush(QPalette::Base));
+    painter.fillRect(covered, palette().brush(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(mark.translated(cover_from - mark.left(), 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     cut_mark);
+    // Over a selection, as the selection looks: a band of the line's height, as QLineEdit's.
+    if (hasSelectedText() && selectionStart() <= cut_character && selectionEnd() > cut_character) {
+        const int line_top = area.top() + (area.height() - fontMetrics().height() + 1) / 2;
+        painter.fillRect(covered.intersected(QRect(covered.left(), line_top, covered.width(),
+                                                   fontMetrics().height())),
+                         palette().brush(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+    }
+    const QRect mark = edge == Qt::RightEdge
+                           ? QRect(covered.left(), area.top(), width, area.height())
+                           : QRect(covered.right() + 1 - width, area.top(), width, area.height());
+    painter.drawText(mark, Qt::AlignCenter, cut_mark);
 }
 
 }  // namespace velmoth

@@ -9,10 +9,10 @@ namespace velmoth {
 
 // A text box that shows one value field whole where it can: a text wider than the box is
 // drawn condensed until it fits, down to half width. A text that does not fit even so shows
-// its beginning, with "…" at the right edge while its end is out of view, so that no cut
-// number reads as a smaller one. A condensed or cut text is the tooltip too, whole (or, for a
-// very long one, its beginning). A read-only box has the window's background, so that the
-// one box a player types into stands out.
+// its beginning, with "…" at the right edge while its end is out of view (and at the left
+// edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
+// cut text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box
+// has the window's background, so that the one box a player types into stands out.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 
@@ -24,8 +24,10 @@ class ValueBox : public QLineEdit {
 
     // The room the box draws its text in, in pixels of width.
     int text_room() const;
-    // Whether the cut mark is drawn: the text does not fit and its end is out of view.
-    bool shows_cut_mark() const;
+    // Whether a cut mark is drawn at the end, or at the start: the text does not fit and that
+    // end of it is out of view, as the box was last drawn.
+    bool cut_at_end() const;
+    bool cut_at_start() const;
 
     // Where the character at `offset` is drawn, in the box's coordinates; empty past the text.
     QRect character_rect(int offset) const;
@@ -41,6 +43,7 @@ class ValueBox : public QLineEdit {
     enum class Fit { whole, condensed, cut };
 
     Fit fit_text();
+    void draw_cut_mark(Qt::Edge edge);
     QRect text_area() const;
     int cursor_x() const;
 

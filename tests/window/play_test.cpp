@@ -421,7 +421,8 @@ class PlayTest : public QObject {
         QCOMPARE(click("battle_s_ok").message, QString());
         auto* value = qobject_cast<velmoth::ValueBox*>(box(field));
         QCOMPARE(value->text(), text);
-        QCOMPARE(value->shows_cut_mark(), cut);
+        QCOMPARE(value->cut_at_end(), cut);
+        QVERIFY(!value->cut_at_start());
 
         // Drawn over the right edge of the text and nowhere else, the box otherwise as a
         // QLineEdit with its font and text draws it.
@@ -467,10 +468,11 @@ class PlayTest : public QObject {
             accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
             text);
 
-        // Its end in view, nothing goes on beyond it.
+        // Its end in view, nothing goes on beyond it, but its beginning is out of view.
         value->end(false);
         value->repaint();
-        QVERIFY(!value->shows_cut_mark());
+        QVERIFY(!value->cut_at_end());
+        QCOMPARE(value->cut_at_start(), cut);
     }
 
     void texts_beyond_a_line_edits_default_limit_stay_whole() {
