@@ -43,8 +43,6 @@ struct Announcement {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Announcement)
-
 namespace QTest {
 template <>
 char* toString(const Announcement& announcement) {
