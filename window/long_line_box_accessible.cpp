@@ -25,6 +25,9 @@ class LongLineBoxAccessible : public QAccessibleWidget, public QAccessibleTextIn
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
             return box()->text();
+        // The tooltip shows the text's beginning, which the value already reads whole.
+        if (kind == QAccessible::Description)
+            return box()->accessibleDescription();
         return QAccessibleWidget::text(kind);
     }
 
@@ -79,8 +82,10 @@ class LongLineBoxAccessible : public QAccessibleWidget, public QAccessibleTextIn
         box()->scroll_to(clamped(end_index));
         box()->scroll_to(clamped(start_index));
     }
+    // One run over the whole text: a reader that joins empty runs ends the text a character early.
     QString attributes(int offset, int* start_offset, int* end_offset) const override {
-        *start_offset = *end_offset = offset;
+        *start_offset = 0;
+        *end_offset = offset < 0 || offset > characterCount() ? 0 : characterCount();
         return {};
     }
 

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "rules/rules.h"
+#include "window/announcement.h"
+#include "window/click_report.h"
 #include "window/click_table.h"
 #include "window/error_report.h"
 #include "window/layout_table.h"
@@ -128,6 +130,7 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
 
 void MainWindow::run_click(const ClickRow& click) {
     fields_.set_text(Field::battle_s, boxes_[index_of(Field::battle_s)]->text().toStdString());
+    const GameFields start = report_start(fields_);
     try {
         run_click_rule(fields_, click);
     } catch (const RuleError& error) {
@@ -139,6 +142,8 @@ void MainWindow::run_click(const ClickRow& click) {
         return;
     }
     show_changed_fields();
+    // The boxes that changed are not where focus is, and a screen reader leaves them unread.
+    announce(findChild<PushButton*>(text_of(click.button)), click_report(click, start, fields_));
 }
 
 bool MainWindow::show_changed_fields() {

@@ -5,11 +5,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "window/box_look.h"
+#include "window/value_box_accessible.h"
 
 namespace velmoth {
 namespace {
@@ -19,14 +21,19 @@ constexpr int narrowest_stretch = 50;
 // QLineEdit keeps this many pixels free on either side of its text.
 constexpr int line_edit_margin = 2;
 
+const QString cut_mark = QStringLiteral("…");
+
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
+    install_value_box_accessibility();
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        fit_text();
-        setToolTip(tooltip_for(text()));
+        fit_ = fit_text();
+        // A tooltip that shows what the box already shows whole tells nothing.
+        setToolTip(fit_ == Fit::whole ? QString() : tooltip_for(text()));
     });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { selection_from_focus_ = false; });
 }
 
 void ValueBox::show_text(const QString& text) {
@@ -34,21 +41,26 @@ void ValueBox::show_text(const QString& text) {
     setCursorPosition(0);
 }
 
-int ValueBox::text_room() const {
+QRect ValueBox::text_area() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    return contents.marginsRemoved(textMargins()).width() - 2 * line_edit_margin;
+    return contents.marginsRemoved(textMargins())
+        .adjusted(line_edit_margin, 0, -line_edit_margin, 0);
 }
 
-void ValueBox::fit_text() {
+int ValueBox::text_room() const {
+    return text_area().width();
+}
+
+ValueBox::Fit ValueBox::fit_text() {
     const int room = text_room();
     QFont font = this->font();
     font.setStretch(QFont::Unstretched);
     // Every character keeps at least a pixel even condensed, so a text with more characters
     // than the box has pixels cannot fit; measuring it whole would cost a layout of all of it.
-    bool fits = text().size() <= room;
-    if (fits) {
+    Fit fit = text().size() <= room ? Fit::whole : Fit::cut;
+    if (fit == Fit::whole) {
         const int width = QFontMetrics(font).horizontalAdvance(text());
         int stretch = width > room ? std::min(99, 100 * room / width + 1) : 100;
         for (; stretch >= narrowest_stretch; --stretch) {
@@ -56,13 +68,57 @@ void ValueBox::fit_text() {
             if (QFontMetrics(font).horizontalAdvance(text()) <= room)
                 break;
         }
-        fits = stretch >= narrowest_stretch;
+        if (stretch < narrowest_stretch)
+            fit = Fit::cut;
+        else if (stretch < 100)
+            fit = Fit::condensed;
     }
     // A text that does not fit even condensed keeps the normal width and shows its beginning.
-    if (!fits)
+    if (fit == Fit::cut)
         font.setStretch(QFont::Unstretched);
     if (font != this->font())
         setFont(font);
+    return fit;
+}
+
+int ValueBox::cursor_x() const {
+    // QLineEdit tells where its cursor is drawn, not how far it has scrolled its text.
+    return cursorRect().center().x();
+}
+
+bool ValueBox::cut_at_end() const {
+    if (fit_ != Fit::cut)
+        return false;
+    // At its first character the view starts at the beginning, and the text is too wide.
+    if (cursorPosition() == 0)
+        return true;
+    const QString rest = text().mid(cursorPosition());
+    if (rest.size() > text_room())
+        return true;
+    // A pixel of slack: the cursor's rectangle centres on it to a pixel.
+    return cursor_x() + fontMetrics().horizontalAdvance(rest) > text_area().right() + 1;
+}
+
+bool ValueBox::cut_at_start() const {
+    if (fit_ != Fit::cut || cursorPosition() == 0)
+        return false;
+    const QString before = text().left(cursorPosition());
+    if (before.size() > text_room())
+        return true;
+    // A pixel of slack, as at the end: the cursor's rectangle centres on it to a pixel.
+    return cursor_x() - fontMetrics().horizontalAdvance(before) < text_area().left() - 1;
+}
+
+QRect ValueBox::character_rect(int offset) const {
+    if (offset < 0 || offset >= text().size())
+        return {};
+    const int cursor = cursorPosition();
+    const QFontMetrics metrics = fontMetrics();
+    const int x = offset >= cursor
+                      ? cursor_x() + metrics.horizontalAdvance(text().mid(cursor, offset - cursor))
+                      : cursor_x() - metrics.horizontalAdvance(text().mid(offset, cursor - offset));
+    const QRect area = text_area();
+    return {x, area.top(), metrics.horizontalAdvance(text().mid(offset, 1)), area.height()};
 }
 
 void ValueBox::changeEvent(QEvent* event) {
@@ -71,6 +127,66 @@ void ValueBox::changeEvent(QEvent* event) {
         isReadOnly()) {
         follow_read_only_look(*this);
     }
+}
+
+void ValueBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Tab selects the whole text to show where focus is; a screen reader that read that
+    // selection as well as the box would say the value twice.
+    selection_from_focus_ = hasSelectedText();
+}
+
+void ValueBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (cut_at_end())
+        draw_cut_mark(Qt::RightEdge);
+    if (cut_at_start())
+        draw_cut_mark(Qt::LeftEdge);
+}
+
+void ValueBox::draw_cut_mark(Qt::Edge edge) {
+    // Drawn next to the last character that stays whole, on the box's own background over the
+    // rest of the view and the margin that QLineEdit also draws text in.
+    const QRect area = text_area();
+    const int width = fontMetrics().horizontalAdvance(cut_mark);
+    QRect covered;
+    int cut_character = 0;
+    if (edge == Qt::RightEdge) {
+        const int mark_left = area.right() + 1 - width;
+        cut_character = cursorPositionAt(QPoint(mark_left, area.top()));
+        if (cut_character > 0 && character_rect(cut_character).left() > mark_left)
+            --cut_character;
+        const QRect under = character_rect(cut_character);
+        const int from =
+            under.isEmpty() ? mark_left : std::clamp(under.left(), area.left(), mark_left);
+        covered =
+            QRect(QPoint(from, area.top()), QPoint(area.right() + line_edit_margin, area.bottom()));
+    } else {
+        const int mark_right = area.left() + width - 1;
+        cut_character = cursorPositionAt(QPoint(mark_right + 1, area.top()));
+        if (character_rect(cut_character).left() >= mark_right + 1)
+            --cut_character;
+        const QRect under = character_rect(cut_character);
+        const int to =
+            under.isEmpty() ? mark_right : std::clamp(under.right(), mark_right, area.right());
+        covered =
+            QRect(QPoint(area.left() - line_edit_margin, area.top()), QPoint(to, area.bottom()));
+    }
+    QPainter painter(this);
+    painter.fillRect(covered, palette().brush(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Text));
+    // Over a selection, as the selection looks: a band of the line's height, as QLineEdit's.
+    if (hasSelectedText() && selectionStart() <= cut_character && selectionEnd() > cut_character) {
+        const int line_top = area.top() + (area.height() - fontMetrics().height() + 1) / 2;
+        painter.fillRect(covered.intersected(QRect(covered.left(), line_top, covered.width(),
+                                                   fontMetrics().height())),
+                         palette().brush(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+    }
+    const QRect mark = edge == Qt::RightEdge
+                           ? QRect(covered.left(), area.top(), width, area.height())
+                           : QRect(covered.right() + 1 - width, area.top(), width, area.height());
+    painter.drawText(mark, Qt::AlignCenter, cut_mark);
 }
 
 }  // namespace velmoth

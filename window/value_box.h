@@ -8,9 +8,11 @@
 namespace velmoth {
 
 // A text box that shows one value field whole where it can: a text wider than the box is
-// drawn condensed until it fits, down to half width, and the whole text (or, for a very
-// long one, its beginning) is the tooltip. A read-only box has the window's background,
-// so that the one box a player types into stands out.
+// drawn condensed until it fits, down to half width. A text that does not fit even so shows
+// its beginning, with "…" at the right edge while its end is out of view (and at the left
+// edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
+// cut text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box
+// has the window's background, so that the one box a player types into stands out.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 
@@ -22,12 +24,31 @@ class ValueBox : public QLineEdit {
 
     // The room the box draws its text in, in pixels of width.
     int text_room() const;
+    // Whether a cut mark is drawn at the end, or at the start: the text does not fit and that
+    // end of it is out of view, as the box was last drawn.
+    bool cut_at_end() const;
+    bool cut_at_start() const;
+
+    // Where the character at `offset` is drawn, in the box's coordinates; empty past the text.
+    QRect character_rect(int offset) const;
+    // Whether the selection is the whole text that Tab selected on entering the box.
+    bool selection_is_from_focus() const { return selection_from_focus_; }
 
   protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void fit_text();
+    enum class Fit { whole, condensed, cut };
+
+    Fit fit_text();
+    void draw_cut_mark(Qt::Edge edge);
+    QRect text_area() const;
+    int cursor_x() const;
+
+    Fit fit_ = Fit::whole;
+    bool selection_from_focus_ = false;
 };
 
 }  // namespace velmoth

@@ -407,34 +407,34 @@ class LayoutTest : public QObject {
                               << "負け"
                               << "Label16";
         QTest::newRow("hp_p") << "hp_p"
-                              << "最大HP +10 (1ポイント)"
+                              << "1ポイントで最大HP +10"
                               << "";
         QTest::newRow("hp_10p") << "hp_10p"
-                                << "最大HP +1000 (100ポイント)"
+                                << "100ポイントで最大HP +1000"
                                 << "";
         QTest::newRow("hp_100p") << "hp_100p"
-                                 << "最大HP +1000000 (100000ポイント)"
+                                 << "10万ポイントで最大HP +100万"
                                  << "";
         QTest::newRow("atk_p") << "atk_p"
-                               << "攻撃力 +1 (1ポイント)"
+                               << "1ポイントで攻撃力 +1"
                                << "";
         QTest::newRow("atk_10p") << "atk_10p"
-                                 << "攻撃力 +100 (100ポイント)"
+                                 << "100ポイントで攻撃力 +100"
                                  << "";
         QTest::newRow("atk_100p") << "atk_100p"
-                                  << "攻撃力 +100000 (100000ポイント)"
+                                  << "10万ポイントで攻撃力 +10万"
                                   << "";
         QTest::newRow("def_p") << "def_p"
-                               << "防御力 +1 (1ポイント)"
+                               << "1ポイントで防御力 +1"
                                << "";
         QTest::newRow("def_10p") << "def_10p"
-                                 << "防御力 +100 (100ポイント)"
+                                 << "100ポイントで防御力 +100"
                                  << "";
         QTest::newRow("def_100p") << "def_100p"
-                                  << "防御力 +100000 (100000ポイント)"
+                                  << "10万ポイントで防御力 +10万"
                                   << "";
         QTest::newRow("battle_s_ok") << "battle_s_ok"
-                                     << "相手を決める"
+                                     << "okで相手を決める"
                                      << "";
         QTest::newRow("kougeki") << "kougeki"
                                  << "攻撃"
@@ -451,10 +451,31 @@ class LayoutTest : public QObject {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        if (!label.isEmpty()) {
-            QCOMPARE(qobject_cast<QLabel*>(this->control(label.toUtf8().constData()))->buddy(),
-                     widget);
+        // A screen reader says the label in place of the box's own name, so it says the same.
+        const auto labels = accessible->relations(QAccessible::Label);
+        if (label.isEmpty()) {
+            QVERIFY(labels.isEmpty());
+            return;
         }
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), this->control(label.toUtf8().constData()));
+        QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+    }
+
+    void every_control_is_told_apart_by_ear_and_a_button_by_its_caption() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QStringList heard;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            if (!child->state().focusable)
+                continue;
+            heard << child->text(QAccessible::Name);
+            if (auto* button = qobject_cast<QPushButton*>(child->object()))
+                QVERIFY2(heard.last().startsWith(button->text()), qPrintable(heard.last()));
+        }
+        const QStringList all = heard;
+        heard.removeDuplicates();
+        QCOMPARE(heard, all);
     }
 };
 

@@ -11,9 +11,9 @@
 
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
+#include "window/box_look.h"
 #include "window/long_line_box.h"
 #include "window/main_window.h"
-#include "window/value_box.h"
 
 namespace {
 
@@ -242,9 +242,11 @@ class LongLineBoxTest : public QObject {
         open(text);
         box->clearFocus();  // which also ends a selection
         box->set_selection(selected_to > 0 ? 0 : cursor, cursor);
-        velmoth::ValueBox line_edit(nullptr);
+        // A plain QLineEdit with the game's read-only look: a ValueBox would add its cut mark.
+        QLineEdit line_edit;
         line_edit.setMaxLength(std::numeric_limits<int>::max());
         line_edit.setReadOnly(true);
+        velmoth::follow_read_only_look(line_edit);
         line_edit.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         line_edit.resize(main_size);
         line_edit.setText(text);

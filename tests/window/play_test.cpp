@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMap>
@@ -14,6 +16,7 @@
 
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
+#include "window/box_look.h"
 #include "window/error_report.h"
 #include "window/main_window.h"
 #include "window/value_box.h"
@@ -387,8 +390,8 @@ class PlayTest : public QObject {
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("condensed");  // else at its normal width
-        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<bool>("condensed");   // else at its normal width
+        QTest::addColumn<QString>("tooltip");  // none for a text shown whole at normal width
         const QStringList ok{"battle_s_ok"};
         QTest::newRow("level 18918: its HP")
             << FieldTexts{} << "18918" << ok << "m_hp" << true << "7157814480";
@@ -405,15 +408,16 @@ class PlayTest : public QObject {
             << FieldTexts{{"m_stp", "1.23456789012346E+18"}} << "" << QStringList{} << "m_stp"
             << false << "1.23456789012346E+18";
         QTest::newRow("a short text again after a long one")
-            << FieldTexts{{"m_hp", "7157814480"}} << "1" << ok << "m_hp" << false << "20";
+            << FieldTexts{{"m_hp", "7157814480"}} << "1" << ok << "m_hp" << false << "";
         QString refusals = QStringLiteral("Velmoth ver1.00");
         for (int i = 0; i < 100; ++i)
             refusals += refusal;
         QTest::newRow("100 refusals") << FieldTexts{{"main", refusals}} << "" << QStringList{}
                                       << "main" << false << refusals.left(200) + "…";
+        const QString digits = QStringLiteral("1234567890").repeated(3);
         QTest::newRow("a typed level that looks like markup")
-            << FieldTexts{} << "<b>1</b>" << QStringList{} << "battle_s" << false
-            << "<p>&lt;b&gt;1&lt;/b&gt;</p>";
+            << FieldTexts{} << "<b>" + digits + "</b>" << QStringList{} << "battle_s" << false
+            << "<p>&lt;b&gt;" + digits + "&lt;/b&gt;</p>";
     }
     void value_boxes_show_whole_numbers_condensed() {
         QFETCH(FieldTexts, start);
@@ -440,6 +444,88 @@ class PlayTest : public QObject {
         QCOMPARE(value->toolTip(), tooltip);
         if (field != "battle_s")
             QCOMPARE(value->property("cursorPosition").toInt(), 0);
+    }
+
+    void a_number_too_wide_even_condensed_shows_a_cut_mark_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("level 1000000: its points") << "1000000"
+                                                   << "m_stp"
+                                                   << "1000000000000" << true;
+        QTest::newRow("level 1000000: its HP, condensed") << "1000000"
+                                                          << "m_hp"
+                                                          << "20000000000000" << false;
+        QTest::newRow("level 123456789: its HP") << "123456789"
+                                                 << "m_hp"
+                                                 << "3.0483157500381E+17" << true;
+        QTest::newRow("level 123456789: its points") << "123456789"
+                                                     << "m_stp"
+                                                     << "1.52415787501905E+16" << true;
+    }
+    void a_number_too_wide_even_condensed_shows_a_cut_mark() {
+        QFETCH(QString, level);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        open();
+        type_level(level);
+        QCOMPARE(click("battle_s_ok").message, QString());
+        auto* value = qobject_cast<velmoth::ValueBox*>(box(field));
+        QCOMPARE(value->text(), text);
+        QCOMPARE(value->cut_at_end(), cut);
+        QVERIFY(!value->cut_at_start());
+
+        // Drawn over the right edge of the text and nowhere else, the box otherwise as a
+        // QLineEdit with its font and text draws it.
+        QLineEdit plain;
+        plain.setReadOnly(true);
+        velmoth::follow_read_only_look(plain);
+        plain.setFont(value->font());
+        plain.resize(value->size());
+        plain.setText(text);
+        plain.setCursorPosition(0);
+        const QImage marked = value->grab().toImage();
+        const QImage unmarked = plain.grab().toImage();
+        QRect changed;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) != unmarked.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        QCOMPARE(changed.isEmpty(), !cut);
+        if (cut) {
+            // The mark, and over the one character it would cut into; frame and margins aside.
+            int widest = 0;
+            for (const QChar character : text)
+                widest = std::max(widest, value->fontMetrics().horizontalAdvance(character));
+            const int mark_width = value->fontMetrics().horizontalAdvance(QStringLiteral("…"));
+            QVERIFY2(changed.left() >= value->width() - mark_width - widest - 6,
+                     qPrintable(QStringLiteral("changed from x %1 of %2")
+                                    .arg(changed.left())
+                                    .arg(value->width())));
+        }
+
+        // The mark is drawn only: the box's text, its copy, its tooltip and what a screen
+        // reader reads stay the field's text.
+        value->selectAll();
+        value->copy();
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        if (cut)
+            QCOMPARE(value->toolTip(), text);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(value);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QCOMPARE(
+            accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
+            text);
+
+        // Its end in view, nothing goes on beyond it, but its beginning is out of view.
+        value->end(false);
+        value->repaint();
+        QVERIFY(!value->cut_at_end());
+        QCOMPARE(value->cut_at_start(), cut);
     }
 
     void texts_beyond_a_line_edits_default_limit_stay_whole() {

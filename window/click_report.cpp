@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Velmoth developers
+// SPDX-License-Identifier: MIT
+
+#include "window/click_report.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "rules/rules.h"
+#include "window/click_table.h"
+
+namespace velmoth {
+namespace {
+
+QString text_of(const GameFields& fields, Field field) {
+    return QString::fromStdString(fields.text(field));
+}
+
+// The caption that names a field's box on screen.
+QString caption_of(Field field) {
+    const auto box = std::ranges::find(layout_table, field_name(field), &ControlRow::buddy);
+    return QString::fromUtf8(box->caption.data(), static_cast<qsizetype>(box->caption.size()));
+}
+
+QString points_left(const GameFields& end) {
+    return QStringLiteral("残り %1ポイント").arg(text_of(end, Field::stp));
+}
+
+QString allocation_report(const ClickRow& click, const GameFields& start, const GameFields& end) {
+    const Field raised = allocation_row(click.button)->raised;
+    // A point button that finds too few points writes nothing.
+    if (start.text(raised) == end.text(raised))
+        return QStringLiteral("ポイントが足りません、") + points_left(end);
+    return caption_of(raised) + QLatin1Char(' ') + text_of(end, raised) + QStringLiteral("、") +
+           points_left(end);
+}
+
+QString setup_report(const GameFields& start, const GameFields& end) {
+    if (!is_numeric(start, Field::battle_s))
+        return QStringLiteral("数値ではありません");
+    return QStringLiteral("相手 HP %1、攻撃 %2、防御 %3、ポイント %4、プレーヤーのHP %5")
+        .arg(text_of(end, Field::m_hp), text_of(end, Field::m_atk), text_of(end, Field::m_def),
+             text_of(end, Field::m_stp), text_of(end, Field::hp_n));
+}
+
+QString fight_report(const GameFields& start, const GameFields& end) {
+    // The flag, not the counts, tells whether there was a fight: a count past 15 digits
+    // keeps its text when it rises by 1.
+    if (read_number(start, Field::sw) == 0)
+        return QStringLiteral("相手がいません");
+    // Only a win writes the opponent's HP as 0, only a loss the player's.
+    const bool won = end.text(Field::m_hp) == "0";
+    const bool lost = end.text(Field::hp_n) == "0";
+    QStringList parts;
+    if (won)
+        parts << QStringLiteral("勝ち ") + text_of(end, Field::win);
+    if (lost)
+        parts << QStringLiteral("負け ") + text_of(end, Field::lose);
+    if (won) {
+        // The reward as the fight read it, from the opponent's points before they were paid.
+        parts << QStringLiteral("+%1ポイント").arg(read_integer(start, Field::m_stp))
+              << points_left(end);
+    }
+    parts << QStringLiteral("残りHP ") + text_of(end, Field::hp_n);
+    return parts.join(QStringLiteral("、"));
+}
+
+}  // namespace
+
+GameFields report_start(const GameFields& fields) {
+    GameFields start;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const auto field = static_cast<Field>(i);
+        if (field != Field::main)
+            start.set_text(field, fields.text(field));
+    }
+    return start;
+}
+
+QString click_report(const ClickRow& click, const GameFields& start, const GameFields& end) {
+    switch (click.rule) {
+        case Rule::allocate_points:
+            return allocation_report(click, start, end);
+        case Rule::start_battle:
+            return setup_report(start, end);
+        case Rule::resolve_battle:
+            return fight_report(start, end);
+        case Rule::refuse_flight:
+            return QString::fromUtf8(refusal_text.data(),
+                                     static_cast<qsizetype>(refusal_text.size()));
+    }
+    return {};
+}
+
+}  // namespace velmoth
