@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <string_view>
 
 #include "rules/rules.h"
 #include "window/click_table.h"
@@ -16,10 +17,13 @@ QString text_of(const GameFields& fields, Field field) {
     return QString::fromStdString(fields.text(field));
 }
 
-// The caption that names a field's box on screen.
+// The caption of the label that names a field's box on screen; a box the layout left without
+// a label would still be named, by its own name.
 QString caption_of(Field field) {
-    const auto box = std::ranges::find(layout_table, field_name(field), &ControlRow::buddy);
-    return QString::fromUtf8(box->caption.data(), static_cast<qsizetype>(box->caption.size()));
+    const auto label = std::ranges::find(layout_table, field_name(field), &ControlRow::buddy);
+    const std::string_view caption =
+        label != layout_table.end() ? label->caption : field_name(field);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 QString points_left(const GameFields& end) {
