@@ -159,8 +159,9 @@ void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage,
     WideScratch scratch{taken_after, seen_residues};
     WideStrikes strikes;
     for (auto _ : state) {
-        const WideRun run = walk ? walk_in_region(region, top.digits, no_strike_limit, scratch)
-                                 : *strikes.run(top, damage, no_strike_limit);
+        // Not const: Google Benchmark 1.9 deprecates DoNotOptimize of a const object this large.
+        WideRun run = walk ? walk_in_region(region, top.digits, no_strike_limit, scratch)
+                           : *strikes.run(top, damage, no_strike_limit);
         benchmark::DoNotOptimize(run);
     }
 }
