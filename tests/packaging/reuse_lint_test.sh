@@ -16,7 +16,6 @@ fi
 rm -rf "$work"
 mkdir -p "$work"
 # A tracked file deleted in the work tree is gone from the project too.
-git -C "$source_dir" ls-files -z | (cd "$source_dir" && xargs -0 sh -c '
-    for file; do [ -e "$file" ] && printf "%s\0" "$file"; done' sh) |
-    (cd "$source_dir" && xargs -0 cp --parents -t "$work" --)
+(cd "$source_dir" && git ls-files -z | xargs -0 sh -c '
+    for file; do [ ! -e "$file" ] || cp -P --parents -- "$file" "$0"; done' "$work")
 reuse --root "$work" lint
