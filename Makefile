@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
 # Thin wrapper around CMake; every target first installs the Debian packages it needs and misses
-# (the lists are in debian-packages/).
+# (the lists are in debian-packages/). Without apt and dpkg it says so and builds with what is
+# installed.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -10,8 +11,10 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := number_parser rules_sequence fast_fight
 
 install_packages = ./tools/install-packages $(addprefix debian-packages/,$(1))
-# Our own builds treat warnings as errors; a plain cmake build, a packager's, does not.
-configure = cmake -S . -B $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# Our own builds treat warnings as errors; a plain cmake build, a packager's, does not. They are
+# laid out as the .deb installs them: the game in /usr/games, as Debian policy asks.
+configure = cmake -S . -B $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
+	-DCMAKE_INSTALL_BINDIR=games
 
 .PHONY: all build test run package bench sanitize fuzz clean
 

@@ -151,7 +151,8 @@ void BM_WideRegion(benchmark::State& state, const char* hp, std::int32_t damage)
     const WrittenDecimal top = written_decimal(read_number(hp));
     WideStrikes strikes;
     for (auto _ : state) {
-        const WideRun run = *strikes.run(top, damage, no_strike_limit);
+        // Not const: Google Benchmark 1.9 deprecates DoNotOptimize of a const object this large.
+        WideRun run = *strikes.run(top, damage, no_strike_limit);
         benchmark::DoNotOptimize(run);
     }
 }

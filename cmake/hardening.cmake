@@ -10,6 +10,18 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
-# _FORTIFY_SOURCE only works with optimisation and warns without it.
-add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+# _FORTIFY_SOURCE only works with optimisation and warns without it. Where the distribution's
+# flags already choose a level (some choose 3), theirs stands: a second definition would lower
+# it or be refused as a redefinition.
+set(fortified_configs)
+foreach(config Release RelWithDebInfo MinSizeRel)
+    string(TOUPPER ${config} upper)
+    if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}" MATCHES "_FORTIFY_SOURCE")
+        list(APPEND fortified_configs ${config})
+    endif()
+endforeach()
+if(fortified_configs)
+    list(JOIN fortified_configs "," fortified_configs)
+    add_compile_definitions($<$<CONFIG:${fortified_configs}>:_FORTIFY_SOURCE=2>)
+endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)

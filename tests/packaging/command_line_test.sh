@@ -17,9 +17,11 @@ failures=0
 case_env=""
 
 # Variables of case_env (NAME=value words) are set besides; DISPLAY, WAYLAND_DISPLAY and the
-# rest only there. The runtime directory is new, so no Wayland display lives in it.
+# rest only there. The runtime directory is new, so no Wayland display lives in it. Under a locale
+# that is not UTF-8 (LANG unset, for one), Qt 6.8 warns on stderr that it switches to C.UTF-8;
+# the cases are about the game's own lines, so they run under it from the start.
 run_without_display() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
         XDG_RUNTIME_DIR="$runtime" $case_env timeout 3 "$velmoth" "$@" >"$out" 2>"$err"
 }
 

@@ -53,6 +53,7 @@ lintian --pedantic --info --fail-on error,warning "$deb" 2>"$out_dir/lintian.err
 
 field() { dpkg-deb -f "$deb" "$1"; }
 dpkg-deb -x "$deb" "$out_dir/contents"
+velmoth=$out_dir/contents/usr/games/velmoth
 
 [ "$(field Package)" = velmoth ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
@@ -72,14 +73,32 @@ zcat "$out_dir/contents/usr/share/doc/velmoth/changelog.gz" | grep -qF -- " -- $
 
 # Each Depends entry, alternatives and all, without version constraints.
 depends=$(field Depends | tr ',' '\n' | sed 's/([^)]*)//g; s/  */ /g; s/^ //; s/ $//')
-# The font is one of the alternatives; the rest is computed from the binary: the C and C++
-# runtimes and the Qt libraries it links, the one that holds the xcb display plugin among them.
-for entry in "fonts-noto-cjk | fonts-japanese-gothic" libc6 libstdc++6 libqt6core6 libqt6gui6 \
-    libqt6widgets6; do
-    echo "$depends" | grep -qxF "$entry" || fail "Depends lacks $entry: $(field Depends)"
-done
+echo "$depends" | grep -qxF "fonts-noto-cjk | fonts-japanese-gothic" ||
+    fail "Depends lacks the font: $(field Depends)"
 # The test framework belongs to the tests, the VNC and TUIO plugins to nobody here.
 echo "$depends" | grep -qE '^(libqt6test|qt6-qpa-plugins)' && fail "Depends: $(field Depends)"
+
+# Whatever a release names its library packages (libqt6core6 on Debian 12, libqt6core6t64 on
+# Debian 13), the package that provides each library the binary needs is among the Depends, and
+# so is the one that provides Qt's xcb display plugin, which no binary names.
+alternatives=$(echo "$depends" | sed 's/ | /\n/g')
+owner() { # the package holding FILE (a path as the loader resolved it), without its arch
+    dpkg -S "*/$(basename "$1")" 2>/dev/null | while IFS= read -r line; do
+        [ "$(realpath "${line#*: }")" = "$(realpath "$1")" ] && echo "${line%%: *}"
+    done | sed 's/:.*//' | head -n 1
+}
+for soname in $(readelf -d "$velmoth" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    # ldd writes "soname => path (address)", and the dynamic loader as "path (address)".
+    path=$(ldd "$velmoth" | sed -n "s|^\t$soname => \(/[^ ]*\) .*|\1|p; s|^\t\(/[^ ]*/$soname\) .*|\1|p")
+    package=$(owner "$path")
+    [ -n "$package" ] || { fail "no package provides $soname ($path)"; continue; }
+    echo "$alternatives" | grep -qxF "$package" ||
+        fail "Depends lacks $package, which provides $soname: $(field Depends)"
+done
+xcb_plugin=$(dpkg -S '*/platforms/libqxcb.so' 2>/dev/null | sed -n 's/^\([^:]*\):[^:]*: .*/\1/p' | head -n 1)
+[ -n "$xcb_plugin" ] || fail "no installed package holds Qt's xcb plugin"
+echo "$alternatives" | grep -qxF "$xcb_plugin" ||
+    fail "Depends lacks $xcb_plugin, which holds Qt's xcb plugin: $(field Depends)"
 
 # dpkg-deb -c lists tar entries: mode, owner, size, date, time, then the path.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort)
@@ -89,13 +108,16 @@ if [ "$files" != "$(cat "$expected")" ]; then
 fi
 owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }' | sort -u)
 [ "$owners" = root/root ] || fail "files not owned by root: $owners"
-
-velmoth=$out_dir/contents/usr/games/velmoth
+# The manual page sends players to the README the package installs.
+zcat "$out_dir/contents/usr/share/man/man6/velmoth.6.gz" | sed -n '/^\.SH "SEE ALSO"/,$p' |
+    grep -qF /usr/share/doc/velmoth/README.md.gz ||
+    fail "the manual page's SEE ALSO does not name /usr/share/doc/velmoth/README.md.gz"
 
 # The menu starts the program by name: it has to be in the package's /usr/games, which is on
 # the PATH Debian gives its users.
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$out_dir/contents/usr/share/applications/io.github.velmoth.desktop")
-[ -x "$out_dir/contents/usr/games/$program" ] || fail "the desktop entry starts '$program', not in /usr/games"
+[ -x "$out_dir/contents/usr/games/$program" ] ||
+    fail "the desktop entry starts '$program', not in /usr/games (the build has to be configured with -DCMAKE_INSTALL_BINDIR=games, as the Makefile does)"
 grep -q '^ENV_PATH.*:/usr/games' /etc/login.defs || fail "/usr/games is not on Debian's user PATH"
 
 # The packaged program, stripped as it is, still answers.
@@ -112,9 +134,10 @@ for check in "Position Independent Executable" "Stack protected" "Fortify Source
     "Read-only relocations" "Immediate binding"; do
     grep -q "^ $check: yes" "$out_dir/hardening.txt" || fail "hardening-check: $check"
 done
-# hardening-check sees one fortified call; every compilation has to be fortified.
+# hardening-check sees one fortified call; every compilation has to be fortified, at the level the
+# build flags chose or at the project's 2.
 commands=$(grep -c '"command":' "$build_dir/compile_commands.json")
-fortified=$(grep -c '"command":.* -D_FORTIFY_SOURCE=2 ' "$build_dir/compile_commands.json" || true)
+fortified=$(grep -c '"command":.* -D_FORTIFY_SOURCE=[23] ' "$build_dir/compile_commands.json" || true)
 [ "$fortified" -eq "$commands" ] || fail "only $fortified of $commands compilations fortified"
 
 [ "$failures" -eq 0 ]

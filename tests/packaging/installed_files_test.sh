@@ -1,18 +1,25 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Usage: installed_files_test.sh ROOT EXPECTED_FILES VERSION
-# The install holds exactly the expected files (EXPECTED_FILES is in C sort order), each icon has
-# the size its theme folder names, and the metainfo records the release.
+# Usage: installed_files_test.sh ROOT EXPECTED_FILES VERSION BINDIR DOCDIR FULL_DOCDIR
+# The install under ROOT/usr holds exactly the expected files (EXPECTED_FILES is in C sort order
+# and has the executable in usr/games, which BINDIR replaces), each icon has the size its theme
+# folder names, the metainfo records the release, and the manual page points to the installed
+# README, which tells how to play and how numbers are written and read. DOCDIR is the
+# documentation directory under the prefix, FULL_DOCDIR the same where the build installs it.
 set -eu
 root=$1
 expected=$2
 version=$3
+bindir=$4
+docdir=$5
+full_docdir=$6
 
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
-if [ "$actual" != "$(cat "$expected")" ]; then
-    echo "installed files differ from $expected:"
-    echo "$actual" | diff "$expected" - || true
+wanted=$(sed "s|^usr/games/velmoth\$|usr/$bindir/velmoth|" "$expected" | LC_ALL=C sort)
+if [ "$actual" != "$wanted" ]; then
+    echo "installed files differ from $expected (the executable in usr/$bindir):"
+    echo "$actual" | diff - "$wanted" || true
     exit 1
 fi
 
@@ -29,3 +36,13 @@ if ! grep -qF "$release" "$root/usr/share/metainfo/io.github.velmoth.metainfo.xm
     echo "the metainfo lacks $release"
     exit 1
 fi
+
+readme=$root/usr/$docdir/README.md.gz
+for heading in "## How to play" "## How numbers are written and read"; do
+    zcat "$readme" | grep -qxF "$heading" || { echo "$readme lacks $heading"; exit 1; }
+done
+# What only builds the game is left out.
+zcat "$readme" | grep -qF "make test" && { echo "$readme tells how to build"; exit 1; }
+see_also=$(zcat "$root/usr/share/man/man6/velmoth.6.gz" | sed -n '/^\.SH "SEE ALSO"/,$p')
+echo "$see_also" | grep -qF "$full_docdir/README.md.gz" ||
+    { echo "the manual page's SEE ALSO does not name $full_docdir/README.md.gz: $see_also"; exit 1; }
