@@ -1,11 +1,11 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Starts the real game under its own Xvfb server, clicks the "1" button of 最大HP, checks
-# that the 最大HP box changed, and saves a screenshot of the window; then types level 18918,
-# presses "ok" and saves a second one beside it (..._level_18918.png), with the opponent's
-# ten-digit values condensed into their boxes. The game runs under the caller's locale, which the
-# machine must have.
+# Starts the real game on the X display DISPLAY (run_on_xvfb.sh gives it one of its own), clicks
+# the "1" button of 最大HP, checks that the 最大HP box changed, and saves a screenshot of the
+# window; then types level 18918, presses "ok" and saves a second one beside it
+# (..._level_18918.png), with the opponent's ten-digit values condensed into their boxes. The game
+# runs under the caller's locale, which the machine must have.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
 set -euo pipefail
 
@@ -18,7 +18,8 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool import identify compare; do
+[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set; run it under run_on_xvfb.sh"
+for tool in xdotool import identify compare; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing; make test installs it (debian-packages/test lists it)"
 done
@@ -28,26 +29,13 @@ locale_warning=$(locale 2>&1 >/dev/null)
 [ -z "$locale_warning" ] || fail "the locale ${LC_ALL:-${LANG:-}} is missing: $locale_warning"
 
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 cleanup() {
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# -displayfd makes Xvfb pick a free display number and write it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
-export DISPLAY=":$(cat "$work/display")"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$velmoth" 2>"$work/velmoth.log" &
 game_pid=$!

@@ -1,9 +1,10 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Runs the long line box's Qt Test suite on X11, under an Xvfb server of its own: the offscreen
-# platform the suite runs on elsewhere has no primary selection to check.
-# Usage: long_line_box_test_x11.sh TEST_BINARY [QT_TEST_ARGUMENT...]
+# Runs COMMAND on X11, under an Xvfb server of its own that ends with it, with DISPLAY set and
+# QT_QPA_PLATFORM=xcb: for the real game's screenshots, and for the primary selection, which the
+# offscreen platform lacks.
+# Usage: run_on_xvfb.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
 fail() {
@@ -24,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd makes Xvfb pick a free display number and write it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
