@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# velmoth_add_tool_test(NAME name TOOLS program... COMMAND command...)
-# A test that needs programs other than the build's own. Where one of them is not on the PATH, the
-# test still appears, reported skipped with the names of the missing programs: it never passes
-# without having checked. The programs are looked for at each configure, so installing one and
-# configuring again brings the test back.
+# velmoth_add_tool_test(NAME name [TOOLS program...] [FILES path...] COMMAND command...)
+# A test that needs programs other than the build's own, or files of the system's (the sources of
+# a locale). Where a program is not on the PATH or a file is missing, the test still appears,
+# reported skipped with what is missing: it never passes without having checked. They are looked
+# for at each configure, so installing what was missing and configuring again brings the test
+# back.
 function(velmoth_add_tool_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" NAME "TOOLS;COMMAND")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" NAME "TOOLS;FILES;COMMAND")
     set(missing)
     foreach(tool IN LISTS arg_TOOLS)
         find_program(VELMOTH_PROGRAM_${tool} ${tool})
@@ -15,10 +16,15 @@ function(velmoth_add_tool_test)
             list(APPEND missing ${tool})
         endif()
     endforeach()
+    foreach(file IN LISTS arg_FILES)
+        if(NOT EXISTS ${file})
+            list(APPEND missing ${file})
+        endif()
+    endforeach()
     if(missing)
         list(JOIN missing ", " missing)
         add_test(NAME ${arg_NAME}
-                 COMMAND ${CMAKE_COMMAND} -E echo "Skipped: not on the PATH: ${missing}")
+                 COMMAND ${CMAKE_COMMAND} -E echo "Skipped: missing: ${missing}")
         set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "^Skipped: ")
     else()
         add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
