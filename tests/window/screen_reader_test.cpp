@@ -55,7 +55,11 @@ char* toString(const Announcement& announcement) {
 // Takes the announcements Qt would hand a screen reader.
 class Listener : public QObject {
   public:
-    Listener() { QAccessible::installUpdateHandler(&Listener::update); }
+    // The list outlives a listener, so each one starts it afresh.
+    Listener() {
+        announcements.clear();
+        QAccessible::installUpdateHandler(&Listener::update);
+    }
     ~Listener() override { QAccessible::installUpdateHandler(nullptr); }
     bool ready() const { return true; }
     QList<Announcement> heard() const { return announcements; }
