@@ -86,9 +86,20 @@ expect session_restart    124     ""                      ""                    
 refused="refused the connection"
 #           environment                                    case              status stdout stderr
 expect_with "DISPLAY=:99999"                               x_refused         1      ""     "$no_display the X display :99999 $refused\$"
-expect_with "WAYLAND_DISPLAY=nosuch"                       wayland_refused   1      ""     "$no_display the Wayland display nosuch $refused, and DISPLAY is not set\$"
-expect_with "WAYLAND_DISPLAY=nosuch DISPLAY=:99999"        both_refused      1      ""     "$no_display the Wayland display nosuch and the X display :99999 $refused\$"
-expect_with "QT_QPA_PLATFORM=wayland"                      wayland_default   1      ""     "$no_display the Wayland display wayland-0 $refused\$"
+# The Wayland cases need Qt's Wayland platform (make test installs it): without it they are left
+# out, and the test reports itself skipped rather than passed.
+case_env="QT_QPA_PLATFORM=wayland"
+run_without_display
+case_env=""
+if grep -q 'platform plugin "wayland"' "$err"; then
+    expect_wayland() { unchecked="$unchecked $2"; }
+else
+    expect_wayland() { expect_with "$@"; }
+fi
+unchecked=""
+expect_wayland "WAYLAND_DISPLAY=nosuch"                    wayland_refused   1      ""     "$no_display the Wayland display nosuch $refused, and DISPLAY is not set\$"
+expect_wayland "WAYLAND_DISPLAY=nosuch DISPLAY=:99999"     both_refused      1      ""     "$no_display the Wayland display nosuch and the X display :99999 $refused\$"
+expect_wayland "QT_QPA_PLATFORM=wayland"                   wayland_default   1      ""     "$no_display the Wayland display wayland-0 $refused\$"
 expect_with "QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=nosuch"   x_without_display 1      ""     "$no_display DISPLAY is not set\$"
 
 # Nothing but the one version line, and a failed start says so in one line.
@@ -104,4 +115,8 @@ if [ "$(wc -l <"$err")" -ne 1 ]; then
     failures=$((failures + 1))
 fi
 
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+if [ -n "$unchecked" ]; then
+    echo "Skipped:$unchecked: Qt's Wayland platform plugin is not installed (qt6-wayland)"
+    exit 77
+fi
