@@ -86,8 +86,9 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
         }
     }
     for (const ClickRow& click : click_table) {
-        connect(findChild<PushButton*>(text_of(click.button)), &PushButton::clicked, this,
-                [this, &click] { run_click(click); });
+        auto* button = findChild<PushButton*>(text_of(click.button));
+        connect(button, &PushButton::clicked, this,
+                [this, &click, button] { run_click(click, button); });
     }
     show_changed_fields();
     main_box_->setFocus();
@@ -128,7 +129,7 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
     return nullptr;
 }
 
-void MainWindow::run_click(const ClickRow& click) {
+void MainWindow::run_click(const ClickRow& click, PushButton* button) {
     fields_.set_text(Field::battle_s, boxes_[index_of(Field::battle_s)]->text().toStdString());
     const GameFields start = report_start(fields_);
     try {
@@ -143,7 +144,7 @@ void MainWindow::run_click(const ClickRow& click) {
     }
     show_changed_fields();
     // The boxes that changed are not where focus is, and a screen reader leaves them unread.
-    announce(findChild<PushButton*>(text_of(click.button)), click_report(click, start, fields_));
+    announce(button, click_report(click, start, fields_));
 }
 
 bool MainWindow::show_changed_fields() {

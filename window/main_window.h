@@ -13,6 +13,7 @@ namespace velmoth {
 class LongLineBox;
 struct ClickRow;
 struct ControlRow;
+class PushButton;
 class ValueBox;
 
 // The game window: built from the layout table, wired by the click table; it mirrors
@@ -29,7 +30,8 @@ class MainWindow : public QWidget {
 
   private:
     QWidget* create_control(const ControlRow& row);
-    void run_click(const ClickRow& click);
+    // Runs the click's rule; a screen reader hears what it did from `button`, the one pressed.
+    void run_click(const ClickRow& click, PushButton* button);
     // Whether any box had to change.
     bool show_changed_fields();
 
