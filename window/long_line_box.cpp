@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "window/box_look.h"
-#include "window/long_line_box_accessible.h"
+#include "window/text_box_accessible.h"
 
 namespace velmoth {
 namespace {
@@ -33,7 +33,7 @@ constexpr int boundary_reach = 256;
 }  // namespace
 
 LongLineBox::LongLineBox(QWidget* parent) : QWidget(parent) {
-    install_long_line_box_accessibility();
+    install_text_box_accessibility();
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAttribute(Qt::WA_MacShowFocusRect);

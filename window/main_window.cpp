@@ -61,8 +61,10 @@ QAccessibleInterface* window_accessible(const QString& class_name, QObject* obje
 
 MainWindow::MainWindow(GameFields fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)) {
-    // Installed once however many windows are built; it must precede the first query.
-    QAccessible::installFactory(window_accessible);
+    // Once however many windows are built; it must precede the first query.
+    static const bool window_accessible_installed =
+        (QAccessible::installFactory(window_accessible), true);
+    Q_UNUSED(window_accessible_installed);
     setObjectName(QStringLiteral("Velmoth_1"));
     setWindowTitle(QStringLiteral("Velmoth"));
     setFixedSize(pixels(client_width), pixels(client_height));

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "window/box_look.h"
-#include "window/value_box_accessible.h"
+#include "window/text_box_accessible.h"
 
 namespace velmoth {
 namespace {
@@ -26,7 +26,7 @@ const QString cut_mark = QStringLiteral("…");
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
-    install_value_box_accessibility();
+    install_text_box_accessibility();
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, [this] {
         fit_ = fit_text();
@@ -39,6 +39,19 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
 void ValueBox::show_text(const QString& text) {
     setText(text);
     setCursorPosition(0);
+}
+
+void ValueBox::set_cursor_position(int position) {
+    deselect();
+    setCursorPosition(position);
+}
+
+int ValueBox::selection_start() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int ValueBox::selection_end() const {
+    return hasSelectedText() ? selectionEnd() : cursorPosition();
 }
 
 QRect ValueBox::text_area() const {

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include "window/text_box_accessible.h"
+
 namespace velmoth {
 
 // A text box that shows one value field whole where it can: a text wider than the box is
@@ -13,7 +15,7 @@ namespace velmoth {
 // edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
 // cut text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box
 // has the window's background, so that the one box a player types into stands out.
-class ValueBox : public QLineEdit {
+class ValueBox : public QLineEdit, public ReadableTextBox {
     Q_OBJECT
 
   public:
@@ -29,10 +31,24 @@ class ValueBox : public QLineEdit {
     bool cut_at_end() const;
     bool cut_at_start() const;
 
-    // Where the character at `offset` is drawn, in the box's coordinates; empty past the text.
-    QRect character_rect(int offset) const;
-    // Whether the selection is the whole text that Tab selected on entering the box.
-    bool selection_is_from_focus() const { return selection_from_focus_; }
+    // What a screen reader reads and moves through, in QLineEdit's terms.
+    QString text() const override { return QLineEdit::text(); }
+    bool is_read_only() const override { return isReadOnly(); }
+    int cursor_position() const override { return cursorPosition(); }
+    void set_cursor_position(int position) override;
+    int selection_start() const override;
+    int selection_end() const override;
+    void set_selection(int anchor, int position) override {
+        setSelection(anchor, position - anchor);
+    }
+    bool selection_is_from_focus() const override { return selection_from_focus_; }
+    QRect character_rect(int offset) const override;
+    // QLineEdit's own is not const, though it changes nothing.
+    int position_at(QPoint point) const override {
+        return const_cast<ValueBox*>(this)->cursorPositionAt(point);
+    }
+    // QLineEdit scrolls to keep its cursor in view.
+    void scroll_to(int position) override { setCursorPosition(position); }
 
   protected:
     void changeEvent(QEvent* event) override;
