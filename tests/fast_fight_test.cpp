@@ -436,7 +436,7 @@ void PrintTo(const ErrorCase& c, std::ostream* out) {
 
 class FastFightErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(FastFightErrors, SameErrorAfterTheSameWrites) {
+TEST_P(FastFightErrors, AsTheLoop) {
     GameFields state = fight({{Field::m_hp, "20"},
                               {Field::m_atk, "6"},
                               {Field::m_def, "5"},
@@ -449,7 +449,7 @@ TEST_P(FastFightErrors, SameErrorAfterTheSameWrites) {
     same_as_loop(state);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, FastFightErrors, testing::ValuesIn(error_cases),
+INSTANTIATE_TEST_SUITE_P(Each, FastFightErrors, testing::ValuesIn(error_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Level 18918 against a player who takes 1 a round: 7157814480 rounds, checked against the
@@ -483,7 +483,7 @@ void PrintTo(const LongCase& c, std::ostream* out) {
 
 class FastFightLong : public testing::TestWithParam<LongCase> {};
 
-TEST_P(FastFightLong, MatchesTheClosedForm) {
+TEST_P(FastFightLong, ClosedForm) {
     GameFields state;
     state.set_text(Field::battle_s, "18918");
     start_battle(state);
