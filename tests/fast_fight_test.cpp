@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "fight_outcome.h"
 #include "rules/fast_fight/strike_path.h"
 #include "rules/fast_fight/wide_region.h"
 #include "rules/rules.h"
-#include "tests/fight_outcome.h"
 
 namespace velmoth {
 namespace {
