@@ -252,7 +252,7 @@ const ErrorCase error_cases[] = {
      FailedStep::reading_number,
      Field::atk,
      {{Field::m_hp, "20"}, {Field::sw, "1"}}},
-    {"an attack that is no number fails at the first read",
+    {"a defense that is no number fails at the second read",
      {{Field::def, "ten"}},
      false,
      FailedStep::reading_number,
@@ -369,7 +369,7 @@ TEST(ResolveBattle, AFightThatCanNeverEndNamesNoField) {
         resolve_battle(fields);
         ADD_FAILURE() << "no error";
     } catch (const Overflow& error) {
-        EXPECT_EQ(error.step(), FailedStep::fighting_on);
+        EXPECT_EQ(error.step(), FailedStep::fight_never_ends);
         EXPECT_EQ(error.field(), std::nullopt);
     }
 }

@@ -41,7 +41,7 @@ LongLineBox::LongLineBox(QWidget* parent) : QWidget(parent) {
     follow_read_only_look(*this);
 }
 
-void LongLineBox::set_text(const QString& text) {
+void LongLineBox::show_text(const QString& text) {
     const QString old_text = std::exchange(text_, text);
     cursor_ = anchor_ = first_ = 0;
     drop_view();

@@ -27,7 +27,7 @@ namespace velmoth {
 class LongLineBox : public QWidget, public ReadableTextBox {
     Q_OBJECT
     // The names QLineEdit gives these, so that code reading boxes by property reads both.
-    Q_PROPERTY(QString text READ text WRITE set_text)
+    Q_PROPERTY(QString text READ text WRITE show_text)
     Q_PROPERTY(int cursorPosition READ cursor_position WRITE set_cursor_position)
     Q_PROPERTY(QString selectedText READ selected_text)
     Q_PROPERTY(bool readOnly READ is_read_only CONSTANT)
@@ -38,7 +38,7 @@ class LongLineBox : public QWidget, public ReadableTextBox {
 
     QString text() const override { return text_; }
     // Shows the beginning of `text`, nothing selected.
-    void set_text(const QString& text);
+    void show_text(const QString& text);
 
     int cursor_position() const override { return cursor_; }
     void set_cursor_position(int position) override;  // and selects nothing

@@ -21,6 +21,7 @@
 #include "window/layout_table.h"
 #include "window/long_line_box.h"
 #include "window/push_button.h"
+#include "window/qt_text.h"
 #include "window/value_box.h"
 
 namespace velmoth {
@@ -28,10 +29,6 @@ namespace {
 
 int pixels(int twips) {
     return twips / twips_per_pixel;
-}
-
-QString text_of(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::size_t index_of(Field field) {
@@ -71,15 +68,15 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
 
     for (const ControlRow& row : layout_table) {
         QWidget* control = create_control(row);
-        control->setObjectName(text_of(row.name));
+        control->setObjectName(to_qstring(row.name));
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                              pixels(row.height));
         if (!row.accessible_name.empty())
-            control->setAccessibleName(text_of(row.accessible_name));
+            control->setAccessibleName(to_qstring(row.accessible_name));
     }
     for (const ControlRow& row : layout_table) {
         if (!row.buddy.empty()) {
-            auto* caption = findChild<QLabel*>(text_of(row.name));
+            auto* caption = findChild<QLabel*>(to_qstring(row.name));
             ValueBox* box = boxes_[index_of(field_named(row.buddy).value())];
             caption->setBuddy(box);
             // Boxes overlap their labels by a pixel and are drawn on top; just under its box,
@@ -88,7 +85,7 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
         }
     }
     for (const ClickRow& click : click_table) {
-        auto* button = findChild<PushButton*>(text_of(click.button));
+        auto* button = findChild<PushButton*>(to_qstring(click.button));
         connect(button, &PushButton::clicked, this,
                 [this, &click, button] { run_click(click, button); });
     }
@@ -119,13 +116,13 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
             return box;
         }
         case ControlKind::label: {
-            auto* caption = new QLabel(text_of(row.caption), this);
+            auto* caption = new QLabel(to_qstring(row.caption), this);
             caption->setTextFormat(Qt::PlainText);
             condense_to_width(caption, pixels(row.width));
             return caption;
         }
         case ControlKind::button: {
-            return new PushButton(text_of(row.caption), this);
+            return new PushButton(to_qstring(row.caption), this);
         }
     }
     return nullptr;
@@ -156,7 +153,7 @@ bool MainWindow::show_changed_fields() {
         if (i == index_of(Field::main)) {
             if (main_box_->text() == text)
                 continue;
-            main_box_->set_text(text);
+            main_box_->show_text(text);
         } else {
             if (boxes_[i]->text() == text)
                 continue;

@@ -45,7 +45,7 @@ class LongLineBoxTest : public QObject {
     void open(const QString& text) {
         box = std::make_unique<velmoth::LongLineBox>();
         box->resize(main_size);
-        box->set_text(text);
+        box->show_text(text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         box->activateWindow();
@@ -219,7 +219,7 @@ class LongLineBoxTest : public QObject {
         open(title_and_refusals(100));
         QTest::keyClick(box.get(), Qt::Key_End);
         QVERIFY(box->first_visible() > 0);
-        box->set_text(title_and_refusals(101));
+        box->show_text(title_and_refusals(101));
         QCOMPARE(box->first_visible(), 0);
         QCOMPARE(box->cursor_position(), 0);
         QCOMPARE(box->selected_text(), QString());

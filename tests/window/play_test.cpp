@@ -343,7 +343,7 @@ class PlayTest : public QObject {
 
     void a_rule_error_of_no_known_kind_is_still_reported() {
         const QString text = velmoth::error_report_text(
-            velmoth::RuleError("other", velmoth::FailedStep::fighting_on, std::nullopt),
+            velmoth::RuleError("other", velmoth::FailedStep::fight_never_ends, std::nullopt),
             velmoth::Rule::resolve_battle, velmoth::GameFields{}, false);
         QVERIFY2(text.startsWith(QStringLiteral("エラーが起きました")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("ゲームは続きます。")), qPrintable(text));
