@@ -104,8 +104,6 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
             // reaches its box whole, however many refusals or pasted digits it holds.
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setReadOnly((row.flags & read_only) != 0);
-            if ((row.flags & top_left) != 0)
-                box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if ((row.flags & hidden) != 0) {
                 // A window of its own that is never shown: screen readers list only the
                 // child widgets that are not windows, and the focus chain skips it.
