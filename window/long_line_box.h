@@ -63,6 +63,9 @@ class LongLineBox : public QWidget, public ReadableTextBox {
     // The position nearest to `point` in the box; one past the view's edge when beyond it.
     int position_at(QPoint point) const override;
 
+    // Where a key sends the cursor; key_table in the source says which key does what.
+    enum class CursorMove;
+
     // The cursor's rectangle, for tools that follow it; the rest as any widget.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -84,6 +87,7 @@ class LongLineBox : public QWidget, public ReadableTextBox {
     int boundary_from(int position, QTextBoundaryFinder::BoundaryType type, bool forward) const;
     int next_word(int position) const;
     int previous_word(int position) const;
+    int position_after(CursorMove move) const;
 
     bool is_third_click(const QMouseEvent& press) const;
 
