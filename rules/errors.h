@@ -20,12 +20,15 @@ enum class FailedStep {
     fight_never_ends,  // neither side can ever fall; no one field is at fault
 };
 
-// Every failure a rule can raise; a rule never catches these, its caller reports them.
+// Every failure a rule can raise; a rule never catches these, its caller reports them. Only
+// its two kinds below are thrown: it cannot be built itself.
 class RuleError : public std::runtime_error {
   public:
     // field is empty for a text that belongs to no field, and for fight_never_ends.
     RuleError(const std::string& message, FailedStep step, std::optional<Field> field)
         : std::runtime_error(message), step_(step), field_(field) {}
+
+    ~RuleError() override = 0;
 
     FailedStep step() const noexcept { return step_; }
     std::optional<Field> field() const noexcept { return field_; }
@@ -34,6 +37,8 @@ class RuleError : public std::runtime_error {
     FailedStep step_;
     std::optional<Field> field_;
 };
+
+inline RuleError::~RuleError() = default;
 
 // A text that had to be a number was not one.
 class TypeMismatch : public RuleError {

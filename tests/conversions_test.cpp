@@ -283,6 +283,13 @@ constexpr IntegerCase integer_cases[] = {
 };
 // clang-format on
 
+// Combat integers are read from fields; any field will do.
+std::int32_t read_integer(const char* text) {
+    GameFields fields;
+    fields.set_text(Field::m_atk, text);
+    return read_integer(fields, Field::m_atk);
+}
+
 TEST(ReadInteger, RoundsHalfToEvenWithinThe32BitRange) {
     for (const IntegerCase& c : integer_cases) {
         EXPECT_EQ(read_integer(c.text), c.value) << c.text;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cassert>
 
 #include "rules/battle.h"
 #include "window/layout_table.h"
@@ -49,16 +50,13 @@ QString quoted_value(const GameFields& fields, Field field) {
 QString kind_of(const RuleError& error) {
     if (dynamic_cast<const Overflow*>(&error) != nullptr)
         return QStringLiteral("オーバーフローが起きました。");
-    if (dynamic_cast<const TypeMismatch*>(&error) != nullptr)
-        return QStringLiteral("型が一致しません。");
-    return QStringLiteral("エラーが起きました。");
+    return QStringLiteral("型が一致しません。");
 }
 
 QString cause_of(const RuleError& error, const GameFields& fields) {
     const std::optional<Field> field = error.field();
-    // Only a bare conversion, which no rule of the window runs, fails on no field.
-    if (!field && error.step() != FailedStep::fight_never_ends)
-        return QStringLiteral("数値が扱える範囲を超えています。");
+    // A rule reads and writes fields only, so only the fight that never ends names none.
+    assert(field || error.step() == FailedStep::fight_never_ends);
     switch (error.step()) {
         case FailedStep::reading_number:
             if (dynamic_cast<const TypeMismatch*>(&error) != nullptr) {

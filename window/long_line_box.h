@@ -53,8 +53,6 @@ class LongLineBox : public QWidget, public ReadableTextBox {
     bool is_read_only() const override { return true; }
     Qt::Alignment alignment() const { return Qt::AlignLeft | Qt::AlignTop; }
 
-    // The first position in view; the view moves only to keep the cursor in it.
-    int first_visible() const { return first_; }
     // Scrolls the least that brings `position` into view.
     void scroll_to(int position) override;
     // Where the character at `position` is drawn in the box, or an empty rectangle when it is

@@ -341,14 +341,6 @@ class PlayTest : public QObject {
         }
     }
 
-    void a_rule_error_of_no_known_kind_is_still_reported() {
-        const QString text = velmoth::error_report_text(
-            velmoth::RuleError("other", velmoth::FailedStep::fight_never_ends, std::nullopt),
-            velmoth::Rule::resolve_battle, velmoth::GameFields{}, false);
-        QVERIFY2(text.startsWith(QStringLiteral("エラーが起きました")), qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("ゲームは続きます。")), qPrintable(text));
-    }
-
     void a_new_opponent_after_an_overflow_can_be_fought() {
         open();
         type_level("20000");
