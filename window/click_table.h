@@ -9,10 +9,9 @@
 
 #include "rules/rules.h"
 #include "window/layout_table.h"
+#include "window/rule.h"
 
 namespace velmoth {
-
-enum class Rule { allocate_points, start_battle, resolve_battle, refuse_flight };
 
 struct ClickRow {
     std::string_view button;
