@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "field_texts.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/box_look.h"
@@ -23,17 +24,7 @@
 
 namespace {
 
-// Field name -> text; for a start, the fields that differ from a new game.
-using FieldTexts = QMap<QString, QString>;
-
 const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
-
-velmoth::GameFields game_with(const FieldTexts& texts) {
-    velmoth::GameFields fields;
-    for (auto [name, text] : texts.asKeyValueRange())
-        fields.set_text(velmoth::field_named(name.toStdString()).value(), text.toStdString());
-    return fields;
-}
 
 FieldTexts texts_of(const velmoth::GameFields& fields) {
     FieldTexts texts;
