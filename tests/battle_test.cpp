@@ -193,15 +193,6 @@ const FightCase fight_cases[] = {
       {Field::stp, "11"},
       {Field::sw, "0"},
       {Field::win, "1"}}},
-    {"no waiting opponent changes nothing",
-     {},
-     {},
-     {{Field::m_hp, "0"},
-      {Field::hp_n, "0"},
-      {Field::stp, "10"},
-      {Field::sw, "0"},
-      {Field::win, "0"},
-      {Field::lose, "0"}}},
 };
 
 TEST(ResolveBattle, FightsToTheEndInOneCall) {

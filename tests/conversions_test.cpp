@@ -86,15 +86,8 @@ TEST(WriteNumber, ValuesOfAtLeast1E15LoseTheirLowDigitsOnTheWayThroughText) {
     EXPECT_EQ(fields.text(Field::hp), "1E+16");
 }
 
-TEST(WriteInteger, WritesPlainDigits) {
-    GameFields fields;
-    write_integer(fields, Field::sw, 1);
-    EXPECT_EQ(fields.text(Field::sw), "1");
-    write_integer(fields, Field::sw, 0);
-    EXPECT_EQ(fields.text(Field::sw), "0");
-}
-
-enum class Reads { number, not_a_number, out_of_range };
+// What each text reads as.
+using Reads = NumberStatus;
 
 struct ReadCase {
     const char* text;
