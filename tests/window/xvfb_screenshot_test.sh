@@ -45,8 +45,9 @@ window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Velmoth$' | hea
 
 # Window managers and task bars on X11 take the icon from the window itself, in each size given;
 # at another scale Qt picks the sizes it scales to.
-icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
-    tr '\n' ' ')
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON) ||
+    fail "xprop could not read the window's properties"
+icons=$(echo "$icons" | { grep -o 'Icon ([0-9]* x [0-9]*)' || true; } | tr '\n' ' ')
 if [ "$scale" = 1 ]; then
     [ "$icons" = "Icon (48 x 48) Icon (128 x 128) Icon (256 x 256) " ] ||
         fail "the window's _NET_WM_ICON holds ${icons:-no icon}, not the 48, 128 and 256 pixel ones"
