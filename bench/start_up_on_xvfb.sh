@@ -35,6 +35,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+# No session bus either, and an address that says so: left without one, libdbus in each program
+# would fork dbus-launch to start a bus, which no desktop with its own bus has it do.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 
 # No configuration of the user's: the window manager's defaults, the same on every machine.
 HOME=$work XDG_CONFIG_HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
