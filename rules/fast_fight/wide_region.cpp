@@ -95,14 +95,20 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
     residue_bits_ = std::max(shift_, 0) + 1;
 }
 
-// lifted's low shift bits are below + 2^(shift−1) (off a tie of the read), and a strike
-// takes one more quantum where 2·below >= T = twice_below_threshold_[0], that is where
-// below >= ceil(T/2) = −floor(−T/2). lifted wraps modulo 2^64: only its low bits are read.
+// A strike's numerator D'·2^shift + below runs from the lowest, D·2^shift − 2^(shift−1), up
+// 2^shift, or 2^(shift+1) at a tie of doubles (D' = D or D + 1). Modulo 2^shift it is
+// digits·5^e, and so it is modulo 2^(shift+1) at a tie of doubles, where M = m − D' is even:
+// the low bits of lifted are how far it lies above the lowest, but for its two ends, both 0,
+// between which a tie of the read decides. A strike takes one more quantum where
+// 2·below >= T = twice_below_threshold_[0] (the upper strike of a tie: a threshold 2^shift
+// lower, and a numerator 2^shift higher), that is where below + 2^(shift−1) >=
+// 2^(shift−1) − floor(−T/2). lifted wraps modulo 2^64: only its low bits are read.
 WideRegion::PlainStrike::PlainStrike(const WideRegion& region, std::int64_t digits)
     : region_(&region),
       lifted_(static_cast<std::uint64_t>(digits) * static_cast<std::uint64_t>(region.five_power_) +
-              (std::uint64_t{1} << (region.shift_ - 1))),
-      fraction_mask_((std::uint64_t{1} << region.shift_) - 1),
+              (std::uint64_t{1} << (region.shift_ - 1)) -
+              (static_cast<std::uint64_t>(region.lower_damage_) << region.shift_)),
+      fraction_mask_((std::uint64_t{1} << (region.shift_ + region.damage_tie_)) - 1),
       lifted_threshold_((std::int64_t{1} << (region.shift_ - 1)) -
                         floor_div(-region.twice_below_threshold_[0], 2)),
       nearest_ticks_(static_cast<std::uint64_t>(region.nearest_quanta_ * region.five_power_)),

@@ -11,7 +11,7 @@
 // Inside the fast fight only: WideStrikes walks a region with one of the two strikes below.
 namespace velmoth {
 
-// The region's own strike, for regions without a plain one.
+// The region's own strike, for regions without a plain one (an exact read, below 2^55).
 struct RegionStrike {
     const WideRegion* region;
     std::int64_t operator()(std::int64_t digits) const { return region->strike_quanta(digits); }
