@@ -375,13 +375,11 @@ TEST(FastFight, MatchesTheLoopStrikeByStrikeInWideRegions) {
             starts.push_back(held(random));
         for (const std::int64_t digits : starts)
             expect_strike(digits, region.strike_quanta(digits));
-        if (region.has_plain_strike()) {
-            WideRegion::PlainStrike plain(region, top.digits);
-            for (std::int64_t digits = top.digits, i = 0; i < run; ++i) {
-                const std::int64_t quanta = plain(digits);
-                expect_strike(digits, quanta);
-                digits -= quanta;
-            }
+        WideRegion::PlainStrike plain(region, top.digits);
+        for (std::int64_t digits = top.digits, i = 0; i < run; ++i) {
+            const std::int64_t quanta = plain(digits);
+            expect_strike(digits, quanta);
+            digits -= quanta;
         }
     }
 }
@@ -389,7 +387,7 @@ TEST(FastFight, MatchesTheLoopStrikeByStrikeInWideRegions) {
 // The plain strike from each digits of a whole turn of residues below the region's top, so
 // from every residue: ties of the read among them. At a tie of doubles the subtraction's
 // result M is even and the strike's numerator takes a bit more (D even or odd tells where
-// its two ends, alike in that bit, lie); the other rows have no tie of doubles.
+// its two ends, alike in that bit, lie); where the read is exact it reads no bit at all.
 TEST(FastFight, MatchesTheLoopWithThePlainStrikeFromEveryResidue) {
     struct Case {
         const char* name;
@@ -406,13 +404,14 @@ TEST(FastFight, MatchesTheLoopWithThePlainStrikeFromEveryResidue) {
         {"18.5 spacings, shift 1",          "5E+16",    148},
         {"1.5 quanta, the worked example",  "1.5E+19",  150000},
         {"100.5 quanta below 2^68",         "2.9E+20",  100500003},
+        {"exact read, tie of doubles",      "1.2E+16",  151},
+        {"exact read, m's parity decides",  "9.5E+15",  15},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const WrittenDecimal top = written_decimal(read_number(c.hp));
         const WideRegion region(top, c.damage);
-        ASSERT_TRUE(region.has_plain_strike());
         const std::int64_t residues = std::int64_t{1} << region.residue_bits();
         ASSERT_TRUE(region.holds(top.digits - residues));
         for (std::int64_t digits = top.digits; digits > top.digits - residues; --digits) {
