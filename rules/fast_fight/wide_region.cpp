@@ -100,8 +100,8 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
     residue_bits_ = std::max(shift_, 0) + 1;
 }
 
-// A strike's numerator D'·2^shift + below runs from the lowest, D·2^shift − 2^(shift−1), up
-// 2^shift, or 2^(shift+1) at a tie of doubles (D' = D or D + 1). Modulo 2^shift it is
+// A strike's numerator D'·2^shift + below lies from its lowest, D·2^shift − 2^(shift−1), to
+// 2^shift above it, or 2^(shift+1) at a tie of doubles (D' = D or D + 1). Modulo 2^shift it is
 // digits·5^e, and so it is modulo 2^(shift+1) at a tie of doubles, where M = m − D' is even:
 // the low bits of lifted are how far it lies above the lowest, but for its two ends, both 0,
 // between which a tie of the read decides. A strike takes one more quantum where

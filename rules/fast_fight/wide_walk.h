@@ -8,7 +8,7 @@
 
 #include "rules/fast_fight/wide_region.h"
 
-// Inside the fast fight only: WideStrikes walks a region with it.
+// Inside the fast fight only: WideStrikes walks its regions with walk_region.
 namespace velmoth {
 
 // The memory of a walk, kept from one region to the next: fresh buffers cost a page fault
