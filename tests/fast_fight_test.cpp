@@ -398,7 +398,7 @@ TEST(FastFight, MatchesTheLoopWithThePlainStrikeFromEveryResidue) {
     const Case cases[] = {
         {"10.5 spacings, the game's worst", "6.25E+20", 1376256},
         {"11.5 spacings, D odd",            "6.25E+20", 1507328},
-        {"half a spacing, D 0",             "6.25E+20", 65536},
+        {"3.5 spacings, 0 or 1 quanta",     "6.25E+20", 458752},
         {"3066.5 spacings, 100.5 quanta",   "2.9E+20",  100483072},
         {"19.5 spacings, shift 1",          "5E+16",    156},
         {"18.5 spacings, shift 1",          "5E+16",    148},
