@@ -412,6 +412,7 @@ TEST(FastFight, MatchesTheLoopWithThePlainStrikeFromEveryResidue) {
         SCOPED_TRACE(c.name);
         const WrittenDecimal top = written_decimal(read_number(c.hp));
         const WideRegion region(top, c.damage);
+        ASSERT_FALSE(region.constant_quanta()) << "the walk strikes only regions of two strikes";
         const std::int64_t residues = std::int64_t{1} << region.residue_bits();
         ASSERT_TRUE(region.holds(top.digits - residues));
         for (std::int64_t digits = top.digits; digits > top.digits - residues; --digits) {
