@@ -254,6 +254,12 @@ class PlayTest : public QObject {
                            "値は何も変わっていません。"}
             << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
                           {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
+        QTest::newRow("a player defense beyond 32 bits fails every attack")
+            << FieldTexts{{"def", "3E+09"}} << "1" << QStringList{"battle_s_ok", "kougeki"}
+            << QStringList{"オーバーフロー", "防御力の値「3E+09」", "下げられない",
+                           "値は何も変わっていません。"}
+            << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
+                          {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
         QTest::newRow("a fight that can never end")
             << FieldTexts{{"sw", "1"},
                           {"m_hp", "1E+20"},
@@ -296,15 +302,23 @@ class PlayTest : public QObject {
         QCOMPARE(text_in("main"), left_by_the_rule["main"] + refusal);
     }
 
+    void a_report_quotes_only_the_beginning_of_a_long_value_data() {
+        QTest::addColumn<int>("length");  // of the value, all nines
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("30 characters, whole") << 30 << "「" + QString(30, '9') + "」";
+        QTest::newRow("31 characters, cut") << 31 << "「" + QString(30, '9') + "…」";
+        QTest::newRow("100000 characters, cut") << 100000 << "「" + QString(30, '9') + "…」";
+    }
     void a_report_quotes_only_the_beginning_of_a_long_value() {
+        QFETCH(int, length);
+        QFETCH(QString, quoted);
         const velmoth::Overflow error("overflow", velmoth::FailedStep::reading_number,
                                       velmoth::Field::hp);
         velmoth::GameFields fields;
-        fields.set_text(velmoth::Field::hp, std::string(100000, '9'));
+        fields.set_text(velmoth::Field::hp, std::string(static_cast<std::size_t>(length), '9'));
         const QString text =
             velmoth::error_report_text(error, velmoth::Rule::allocate_points, fields, false);
-        QVERIFY2(text.contains(QStringLiteral("最大HPの値「") + QString(30, '9') + "…」"),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("最大HPの値") + quoted), qPrintable(text));
         QVERIFY(text.size() < 200);
     }
 
