@@ -293,6 +293,14 @@ class LayoutTest : public QObject {
                  qPrintable(QStringLiteral("%1 px of text in %2 px")
                                 .arg(metrics.horizontalAdvance(text))
                                 .arg(area.width())));
+        // Condensed no further than it must be: at no wider stretch would it fit.
+        const int stretch = widget->font().stretch();
+        for (int wider = stretch + 1; stretch > 0 && wider < 100; ++wider) {
+            QFont font = widget->font();
+            font.setStretch(wider);
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(text) > area.width(),
+                     qPrintable(QStringLiteral("%1 fits at stretch %2 too").arg(text).arg(wider)));
+        }
         QVERIFY2(
             metrics.height() <= area.height(),
             qPrintable(

@@ -415,6 +415,8 @@ class PlayTest : public QObject {
             << FieldTexts{} << "18918" << ok << "m_def" << true << "1789453620";
         QTest::newRow("level 18918: its points")
             << FieldTexts{} << "18918" << ok << "m_stp" << true << "357890724";
+        QTest::newRow("level 317: its points")
+            << FieldTexts{} << "317" << ok << "m_stp" << true << "100489";
         QTest::newRow("15 digits and an exponent in a wide box")
             << FieldTexts{{"hp", "1.23456789012346E+18"}} << "" << QStringList{} << "hp" << true
             << "1.23456789012346E+18";
@@ -452,6 +454,17 @@ class PlayTest : public QObject {
             QVERIFY2(stretch >= 50 && stretch < 100, qPrintable(QString::number(stretch)));
             QVERIFY2(width <= fitted->text_room(),
                      qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(fitted->text_room())));
+            // And no further than it must be: at no wider stretch would it fit.
+            for (int wider = stretch + 1; wider < 100; ++wider) {
+                QFont font = fitted->font();
+                font.setStretch(wider);
+                const int wider_width = QFontMetrics(font).horizontalAdvance(fitted->text());
+                QVERIFY2(wider_width > fitted->text_room(),
+                         qPrintable(QStringLiteral("%1 px at stretch %2 fit in %3 too")
+                                        .arg(wider_width)
+                                        .arg(wider)
+                                        .arg(fitted->text_room())));
+            }
         } else {
             QVERIFY(stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
         }
