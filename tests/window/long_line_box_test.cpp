@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <limits>
@@ -37,6 +40,50 @@ velmoth::GameFields game_with_main(const QString& text) {
 }
 
 }  // namespace
+
+// What the desktop's accessibility service shows on the session bus while a screen reader
+// runs: enabled, and the address of its bus (one that nothing answers: no reader listens).
+class AccessibilityStatus : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool IsEnabled READ is_enabled)
+    Q_PROPERTY(bool ScreenReaderEnabled READ is_enabled)
+
+  public:
+    explicit AccessibilityStatus(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+    bool is_enabled() const { return true; }
+};
+
+class AccessibilityBusAddress : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
+
+  public:
+    explicit AccessibilityBusAddress(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+
+  public slots:
+    QString GetAddress() { return QStringLiteral("unix:path=/nonexistent/velmoth-test-bus"); }
+};
+
+class EnabledAccessibilityBus : public QObject {
+  public:
+    EnabledAccessibilityBus() {
+        new AccessibilityStatus(this);
+        new AccessibilityBusAddress(this);
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        registered_ = bus.registerObject(QStringLiteral("/org/a11y/bus"), this,
+                                         QDBusConnection::ExportAdaptors) &&
+                      bus.registerService(QStringLiteral("org.a11y.Bus"));
+    }
+    ~EnabledAccessibilityBus() override {
+        QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.a11y.Bus"));
+        QDBusConnection::sessionBus().unregisterObject(QStringLiteral("/org/a11y/bus"));
+    }
+    bool registered() const { return registered_; }
+
+  private:
+    bool registered_ = false;
+};
 
 class LongLineBoxTest : public QObject {
     Q_OBJECT
@@ -362,6 +409,36 @@ class LongLineBoxTest : public QObject {
         QVERIFY(!last.isEmpty());
         QVERIFY(last.right() <= cursor_rect().left());
         QVERIFY(box->contentsRect().contains(cursor_rect()));
+    }
+
+    // A refusal added to the title is told as text inserted at the title's end, so that a
+    // screen reader says just the refusal rather than the whole line again.
+    void a_refusal_is_told_as_text_inserted_at_the_end() {
+        // Qt tells screen readers anything only on X11, once the session bus has an enabled
+        // accessibility bus; the suite's run on X11 under a session bus of its own stands one in.
+        if (QGuiApplication::platformName() != "xcb" ||
+            !QDBusConnection::sessionBus().isConnected())
+            QSKIP("no X11 or no session bus; the suite's run on X11 with a session bus checks it");
+        EnabledAccessibilityBus bus;
+        QVERIFY(bus.registered());
+        QTRY_VERIFY(QAccessible::isActive());
+        velmoth::MainWindow window(game_with_main(title));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        static QList<std::pair<int, QString>> inserted;  // where, and what
+        inserted.clear();
+        const QAccessible::UpdateHandler previous =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                if (event->type() == QAccessible::TextInserted) {
+                    const auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+                    inserted.append({insert->changePosition(), insert->textInserted()});
+                }
+            });
+        auto* flee = window.findChild<QPushButton*>("nigeru");
+        QTest::mouseClick(flee, Qt::LeftButton);
+        QTest::mouseClick(flee, Qt::LeftButton);
+        QAccessible::installUpdateHandler(previous);
+        QCOMPARE(inserted, (QList<std::pair<int, QString>>{{15, refusal}, {31, refusal}}));
     }
 
     void a_screen_reader_reads_a_long_main_whole() {
