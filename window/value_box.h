@@ -43,6 +43,8 @@ class ValueBox : public QLineEdit {
     enum class Fit { whole, condensed, cut };
 
     Fit fit_text();
+    // Draws with `stretch` from now on, changing the font only if that changes the drawing.
+    void use_stretch(int stretch);
     void draw_cut_mark(Qt::Edge edge);
     QRect text_area() const;
     int cursor_x() const;
