@@ -19,6 +19,7 @@
 #include "window/click_report.h"
 #include "window/click_table.h"
 #include "window/error_report.h"
+#include "window/game_font.h"
 #include "window/layout_table.h"
 #include "window/long_line_box.h"
 #include "window/push_button.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
     setObjectName(QStringLiteral("Velmoth_1"));
     setWindowTitle(QStringLiteral("Velmoth"));
     hold_layout_size(*this, layout_size());
+    // Its own font, not the application's, which a platform theme may replace after start.
+    setFont(game_font());
 
     for (const ControlRow& row : layout_table) {
         QWidget* control = create_control(row);
