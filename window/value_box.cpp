@@ -38,6 +38,8 @@ QString exponent_of(const QString& text) {
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     install_value_box_accessibility();
+    // Editable until told otherwise; a palette that arrives later comes by PaletteChange.
+    follow_editable_look(*this);
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, [this] {
         fit_ = fit_text();
@@ -134,9 +136,11 @@ QRect ValueBox::character_rect(int offset) const {
 
 void ValueBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) &&
-        isReadOnly()) {
-        follow_read_only_look(*this);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) {
+        if (isReadOnly())
+            follow_read_only_look(*this);
+        else
+            follow_editable_look(*this);
     }
 }
 
@@ -149,6 +153,8 @@ void ValueBox::focusInEvent(QFocusEvent* event) {
 
 void ValueBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    if (!isReadOnly())
+        draw_editable_boundary(*this);
     if (cut_at_end())
         draw_cut_mark(Qt::RightEdge);
     if (cut_at_start())
