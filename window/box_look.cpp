@@ -94,12 +94,17 @@ void follow_editable_look(QWidget& box) {
 
 void draw_editable_boundary(QWidget& box) {
     QPainter painter(&box);
-    painter.setPen(editable_boundary(box.palette(), box.palette().currentColorGroup()));
+    painter.setPen(
+        editable_boundary(box.palette(), box.palette().currentColorGroup(), box.hasFocus()));
     painter.drawRect(box.rect().adjusted(0, 0, -1, -1));
 }
 
-QColor editable_boundary(const QPalette& palette, QPalette::ColorGroup group) {
+QColor editable_boundary(const QPalette& palette, QPalette::ColorGroup group, bool focused) {
     const QColor window = palette.color(group, QPalette::Window);
+    if (focused) {
+        return first_to_stand_out(palette.color(group, QPalette::Highlight),
+                                  extreme_against(window), window, boundary_contrast);
+    }
     const QColor text = palette.color(group, QPalette::WindowText);
     const QColor towards =
         contrast_ratio(text, window) >= boundary_contrast ? text : extreme_against(window);

@@ -27,8 +27,9 @@ void draw_editable_boundary(QWidget& box);
 
 // The colour of the editable box's boundary: the window's text colour mixed into the window's
 // colour just far enough to stand 3:1 against the window around the box, as what identifies a
-// control must; black or white where even the text colour does not.
-QColor editable_boundary(const QPalette& palette, QPalette::ColorGroup group);
+// control must; black or white where even the text colour does not. With focus, the highlight
+// colour, pushed towards black or white as far as it needs.
+QColor editable_boundary(const QPalette& palette, QPalette::ColorGroup group, bool focused);
 
 // The contrast ratio of two colours as WCAG 2.1 defines it, 1 to 21.
 double contrast_ratio(const QColor& one, const QColor& other);

@@ -12,6 +12,7 @@ namespace {
 
 struct Colours {
     QColor window, window_text, base, text;
+    QColor highlight = QPalette().color(QPalette::Highlight);
 };
 
 QPalette palette_of(const Colours& colours) {
@@ -21,6 +22,7 @@ QPalette palette_of(const Colours& colours) {
     palette.setColor(QPalette::WindowText, colours.window_text);
     palette.setColor(QPalette::Base, colours.base);
     palette.setColor(QPalette::Text, colours.text);
+    palette.setColor(QPalette::Highlight, colours.highlight);
     return palette;
 }
 
@@ -65,9 +67,9 @@ class BoxLookTest : public QObject {
         QTest::addColumn<QPalette>("theme");
         QTest::newRow("the platform's") << QApplication::palette();
         QTest::newRow("dark") << palette_of({"#202020", "#ffffff", "#101010", "#ffffff"});
-        // Fill and frame close to the window, as dark themes draw them.
+        // Fill, frame and highlight close to the window, as dark themes draw them.
         QTest::newRow("dark, fill near the window")
-            << palette_of({"#353535", "#eeeeec", "#2d2d2d", "#eeeeec"});
+            << palette_of({"#353535", "#eeeeec", "#2d2d2d", "#eeeeec", "#15539e"});
         QTest::newRow("dark, text too dim for its fill")
             << palette_of({"#303030", "#c0c0c0", "#282828", "#5a5a5a"});
         QTest::newRow("light, text too pale for its fill")
@@ -79,25 +81,29 @@ class BoxLookTest : public QObject {
         QApplication::setPalette(theme);
         QCoreApplication::processEvents();  // widgets learn of the new palette by events
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("battle_s"));
-        const QImage picture = window.grab().toImage();
         const QRect frame = box->geometry();
-        const QColor around = picture.pixelColor(frame.left() - 1, frame.center().y());
-        QCOMPARE(around, theme.color(QPalette::Window));
-        // Every pixel of the boundary but the corners, on all four sides.
-        for (int x = frame.left() + 2; x <= frame.right() - 2; ++x) {
-            for (const int y : {frame.top(), frame.bottom()}) {
-                const double ratio = velmoth::contrast_ratio(picture.pixelColor(x, y), around);
-                QVERIFY2(ratio >= 3,
-                         qPrintable(QStringLiteral("%1:1 at %2,%3").arg(ratio).arg(x).arg(y)));
+        // Without focus and with it, when the style draws its own frame in another colour.
+        for (const bool focused : {false, true}) {
+            if (focused)
+                box->setFocus();
+            const QImage picture = window.grab().toImage();
+            const QColor around = picture.pixelColor(frame.left() - 1, frame.center().y());
+            QCOMPARE(around, theme.color(QPalette::Window));
+            QList<QPoint> boundary;  // every pixel of it but the corners, on all four sides
+            for (int x = frame.left() + 2; x <= frame.right() - 2; ++x)
+                boundary << QPoint(x, frame.top()) << QPoint(x, frame.bottom());
+            for (int y = frame.top() + 2; y <= frame.bottom() - 2; ++y)
+                boundary << QPoint(frame.left(), y) << QPoint(frame.right(), y);
+            for (const QPoint point : boundary) {
+                const double ratio = velmoth::contrast_ratio(picture.pixelColor(point), around);
+                QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("%1:1 at %2,%3, focused: %4")
+                                                    .arg(ratio)
+                                                    .arg(point.x())
+                                                    .arg(point.y())
+                                                    .arg(focused)));
             }
         }
-        for (int y = frame.top() + 2; y <= frame.bottom() - 2; ++y) {
-            for (const int x : {frame.left(), frame.right()}) {
-                const double ratio = velmoth::contrast_ratio(picture.pixelColor(x, y), around);
-                QVERIFY2(ratio >= 3,
-                         qPrintable(QStringLiteral("%1:1 at %2,%3").arg(ratio).arg(x).arg(y)));
-            }
-        }
+        window.findChild<QWidget*>(QStringLiteral("main"))->setFocus();
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             QVERIFY(velmoth::contrast_ratio(box->palette().color(group, QPalette::Text),
                                             box->palette().color(group, QPalette::Base)) >= 4.5);
@@ -105,7 +111,7 @@ class BoxLookTest : public QObject {
         // And the text is drawn in it: its stems stand out as far as its colour does.
         const QColor fill = box->palette().color(QPalette::Base);
         const QRect inside = frame.adjusted(3, 3, -3, -3);
-        QVERIFY(strongest_contrast(picture, inside, fill) >= 4.5);
+        QVERIFY(strongest_contrast(window.grab().toImage(), inside, fill) >= 4.5);
         QApplication::setPalette(before);
         QCoreApplication::processEvents();
     }
