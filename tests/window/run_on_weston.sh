@@ -37,9 +37,11 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/$socket" ] || fail "weston opened no socket within 10 s: $(cat "$runtime/weston.log")"
 
+# No session bus either, as under Xvfb: libdbus would try to start one when Qt's accessibility
+# looks for it, and leak what it read.
 status=0
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" \
-    2>"$runtime/command.log" || status=$?
+DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/no-session-bus XDG_RUNTIME_DIR=$runtime \
+    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@" 2>"$runtime/command.log" || status=$?
 cat "$runtime/command.log" >&2
 if [ "$status" -ne 0 ] && grep -q 'platform plugin "wayland"' "$runtime/command.log"; then
     echo "Skipped: Qt's Wayland platform plugin is not installed (qt6-wayland)"
