@@ -49,6 +49,8 @@ class ValueBox : public QLineEdit {
     enum class Fit { whole, condensed, cut };
 
     Fit fit_text();
+    // Draws with `stretch` from now on, changing the font only if that changes the drawing.
+    void use_stretch(int stretch);
     void draw_cut_mark(Qt::Edge edge);
     // end_mark() and the font it is drawn in: the box's, condensed down to half width where
     // the exponent would not fit otherwise.
