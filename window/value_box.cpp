@@ -75,7 +75,9 @@ ValueBox::Fit ValueBox::fit_text() {
     Fit fit = text().size() <= room ? Fit::whole : Fit::cut;
     if (fit == Fit::whole) {
         const int width = QFontMetrics(font).horizontalAdvance(text());
-        int stretch = width > room ? std::min(99, 100 * room / width + 1) : 100;
+        // Every stretch is tried from the widest down: a glyph's advance is rounded at each
+        // stretch, so a text can be narrower at 95 than at 94, and no estimate can skip ahead.
+        int stretch = width > room ? 99 : 100;
         for (; stretch >= narrowest_stretch; --stretch) {
             font.setStretch(stretch);
             if (QFontMetrics(font).horizontalAdvance(text()) <= room)

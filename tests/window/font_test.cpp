@@ -59,6 +59,16 @@ class FontTest : public QObject {
         QVERIFY(!japanese.isEmpty());
         QFont reference_font(japanese);
         reference_font.setPixelSize(12);
+        // A font set without Noto Sans CJK JP is told the one family in it that is Japanese:
+        // the others may cover kana as well, with Chinese kanji forms. The family may come by
+        // its name in the locale's language, so the faces are compared, by their head tables
+        // (a face's checksum and dates).
+        if (const QString expected = qEnvironmentVariable("VELMOTH_TEST_JAPANESE_FAMILY");
+            !expected.isEmpty()) {
+            const QByteArray face = QRawFont::fromFont(reference_font).fontTable("head");
+            QVERIFY(!face.isEmpty());
+            QCOMPARE(face, QRawFont::fromFont(QFont(expected)).fontTable("head"));
+        }
         const QList<quint32> expected =
             QRawFont::fromFont(reference_font).glyphIndexesForString(cjk_captions);
 
