@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <utility>
 
 #include "window/text_box_accessible.h"
 
@@ -13,7 +14,9 @@ namespace velmoth {
 // drawn condensed until it fits, down to half width. A text that does not fit even so shows
 // its beginning, with "…" at the right edge while its end is out of view (and at the left
 // edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
-// cut text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box
+// cut text is the tooltip too, whole (or, for a very long one, its beginning). A number in
+// exponent form keeps its exponent in sight after the mark, its mantissa cut instead
+// ("3.048…E+17"), so that its size reads right. A read-only box
 // has the window's background, so that the one box a player types into stands out.
 class ValueBox : public QLineEdit, public ReadableTextBox {
     Q_OBJECT
@@ -30,6 +33,9 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     // end of it is out of view, as the box was last drawn.
     bool cut_at_end() const;
     bool cut_at_start() const;
+    // What a cut draws at the end, over the text: "…", followed by the exponent of a number in
+    // exponent form where the box leaves room for it beside the mantissa's first characters.
+    QString end_mark() const;
 
     // What a screen reader reads and moves through, in QLineEdit's terms.
     QString text() const override { return QLineEdit::text(); }
@@ -62,6 +68,9 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     // Draws with `stretch` from now on, changing the font only if that changes the drawing.
     void use_stretch(int stretch);
     void draw_cut_mark(Qt::Edge edge);
+    // end_mark() and the font it is drawn in: the box's, condensed down to half width where
+    // the exponent would not fit otherwise.
+    std::pair<QString, QFont> end_mark_and_font() const;
     QRect text_area() const;
     int cursor_x() const;
 

@@ -5,13 +5,17 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextLayout>
 
 #include <clocale>
+#include <cstdlib>
 
 #include "offscreen_test_main.h"
 #include "window/game_font.h"
+#include "window/value_box.h"
 
 namespace {
 
@@ -83,6 +87,41 @@ class FontTest : public QObject {
         QVERIFY(!runs.first().glyphIndexes().contains(0));
         QCOMPARE(runs.first().rawFont().familyName(),
                  QRawFont::fromFont(QFont(QApplication::font().families().first())).familyName());
+    }
+
+    // As many rows free above the digits' ink as below, to a pixel, in a box of the layout's
+    // height: a family whose line runs tall for kanji would push the digits down.
+    void digits_sit_in_the_middle_of_their_box() {
+        QWidget window;
+        window.setFont(velmoth::game_font());
+        velmoth::ValueBox box(&window);
+        box.setGeometry(0, 0, 105, 18);
+        box.setReadOnly(true);
+        box.setText(QStringLiteral("1234567890"));
+        QStyleOptionFrame option;
+        option.initFrom(&box);
+        option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+        const QRect inside =
+            box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+        const QImage picture = box.grab().toImage();
+        const QColor text = box.palette().color(QPalette::Text);
+        int top = -1;
+        int bottom = -1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                // Ink: nearer the text colour than the background.
+                if (std::abs(picture.pixelColor(x, y).lightness() - text.lightness()) < 100) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        }
+        QVERIFY(top >= 0);
+        const int above = top - inside.top();
+        const int below = inside.bottom() - bottom;
+        QVERIFY2(
+            std::abs(above - below) <= 1,
+            qPrintable(QStringLiteral("%1 px above the digits, %2 below").arg(above).arg(below)));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
@@ -40,6 +41,18 @@ FieldTexts texts_of(const velmoth::GameFields& fields) {
 FieldTexts updated(FieldTexts texts, const FieldTexts& changes) {
     texts.insert(changes);
     return texts;
+}
+
+// How many columns of `area` hold dark ink: text drawn in a light palette.
+int ink_columns(const QImage& image, const QRect& area) {
+    int columns = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+            ink = image.pixelColor(x, y).lightness() < 100;
+        columns += ink ? 1 : 0;
+    }
+    return columns;
 }
 
 // The lines of text wrapped at word boundaries to width pixels, as a message box wraps it, with
@@ -502,24 +515,28 @@ class PlayTest : public QObject {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("level 1000000: its points") << "1000000"
-                                                   << "m_stp"
-                                                   << "1000000000000" << true;
-        QTest::newRow("level 1000000: its HP, condensed") << "1000000"
-                                                          << "m_hp"
-                                                          << "20000000000000" << false;
-        QTest::newRow("level 123456789: its HP") << "123456789"
-                                                 << "m_hp"
-                                                 << "3.0483157500381E+17" << true;
-        QTest::newRow("level 123456789: its points") << "123456789"
-                                                     << "m_stp"
-                                                     << "1.52415787501905E+16" << true;
+        // What the cut draws at the end: plain digits a mark, a number in exponent form its
+        // exponent after the mark, so that "3.0483157500381E+17" never reads as three.
+        QTest::addColumn<QString>("end_mark");
+        // clang-format off
+        QTest::newRow("level 1000000: its points")
+            << "1000000"   << "m_stp" << "1000000000000"        << true  << "…";
+        QTest::newRow("level 1000000: its HP, condensed")
+            << "1000000"   << "m_hp"  << "20000000000000"       << false << "…";
+        QTest::newRow("level 123456789: its HP")
+            << "123456789" << "m_hp"  << "3.0483157500381E+17"  << true  << "…E+17";
+        QTest::newRow("level 123456789: its attack")
+            << "123456789" << "m_atk" << "9.14494725011431E+16" << true  << "…E+16";
+        QTest::newRow("level 123456789: its points, in the narrowest box")
+            << "123456789" << "m_stp" << "1.52415787501905E+16" << true  << "…E+16";
+        // clang-format on
     }
     void a_number_too_wide_even_condensed_shows_a_cut_mark() {
         QFETCH(QString, level);
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(bool, cut);
+        QFETCH(QString, end_mark);
         open();
         type_level(level);
         QCOMPARE(click("battle_s_ok").message, QString());
@@ -527,6 +544,7 @@ class PlayTest : public QObject {
         QCOMPARE(value->text(), text);
         QCOMPARE(value->cut_at_end(), cut);
         QVERIFY(!value->cut_at_start());
+        QCOMPARE(value->end_mark(), end_mark);
 
         // Drawn over the right edge of the text and nowhere else, the box otherwise as a
         // QLineEdit with its font and text draws it.
@@ -549,14 +567,31 @@ class PlayTest : public QObject {
         QCOMPARE(changed.isEmpty(), !cut);
         if (cut) {
             // The mark, and over the one character it would cut into; frame and margins aside.
+            // A mantissa keeps its first characters beside its exponent.
             int widest = 0;
             for (const QChar character : text)
                 widest = std::max(widest, value->fontMetrics().horizontalAdvance(character));
-            const int mark_width = value->fontMetrics().horizontalAdvance(QStringLiteral("…"));
+            const int mark_width = value->fontMetrics().horizontalAdvance(end_mark);
             QVERIFY2(changed.left() >= value->width() - mark_width - widest - 6,
                      qPrintable(QStringLiteral("changed from x %1 of %2")
                                     .arg(changed.left())
                                     .arg(value->width())));
+            QVERIFY(changed.left() > value->fontMetrics().horizontalAdvance(text.left(3)));
+            // The whole end mark is drawn there: as much ink as it has even at half width.
+            QFont narrowest = value->font();
+            narrowest.setStretch(50);
+            QImage mark_alone(QFontMetrics(narrowest).horizontalAdvance(end_mark), value->height(),
+                              QImage::Format_RGB32);
+            mark_alone.fill(Qt::white);
+            QPainter painter(&mark_alone);
+            painter.setFont(narrowest);
+            painter.setPen(Qt::black);
+            painter.drawText(mark_alone.rect(), Qt::AlignCenter, end_mark);
+            painter.end();
+            QVERIFY2(ink_columns(marked, changed) >= ink_columns(mark_alone, mark_alone.rect()),
+                     qPrintable(QStringLiteral("%1 columns of ink, the mark alone has %2")
+                                    .arg(ink_columns(marked, changed))
+                                    .arg(ink_columns(mark_alone, mark_alone.rect()))));
         }
 
         // The mark is drawn only: the box's text, its copy, its tooltip and what a screen
