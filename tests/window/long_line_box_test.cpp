@@ -290,7 +290,8 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->selected_text(), title);
         QWidget other;
         if (away == "menu") {
-            // The menu runs a loop of its own; Copy is clicked once it is up.
+            // The menu runs a loop of its own; Copy is chosen once it is up. Qt 6.8 takes no
+            // click on a menu item sent this way, so the item is triggered as a click would.
             const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
             QTimer chooser;
             connect(&chooser, &QTimer::timeout, this, [&] {
@@ -299,9 +300,9 @@ class LongLineBoxTest : public QObject {
                     return;
                 for (QAction* action : menu->actions()) {
                     if (action->text().startsWith(copy))
-                        QTest::mouseClick(menu, Qt::LeftButton, {},
-                                          menu->actionGeometry(action).center());
+                        action->trigger();
                 }
+                menu->close();
             });
             chooser.start(10);
             const QPoint inside(5, 5);
