@@ -10,10 +10,10 @@
 
 namespace velmoth {
 
+class Hint;
 class LongLineBox;
 struct ClickRow;
 struct ControlRow;
-class PushButton;
 class ValueBox;
 
 // The game window: built from the layout table, wired by the click table; it mirrors
@@ -30,14 +30,16 @@ class MainWindow : public QWidget {
 
   private:
     QWidget* create_control(const ControlRow& row);
-    // Runs the click's rule; a screen reader hears what it did from `button`, the one pressed.
-    void run_click(const ClickRow& click, PushButton* button);
+    // Runs the click's rule; a screen reader hears what it did from `source`, the button
+    // pressed or the box Enter was pressed in.
+    void run_click(const ClickRow& click, QWidget* source);
     // Whether any box had to change.
     bool show_changed_fields();
 
     GameFields fields_;
     std::array<ValueBox*, field_count> boxes_{};  // all but main's
     LongLineBox* main_box_ = nullptr;
+    Hint* hint_ = nullptr;
 };
 
 }  // namespace velmoth

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include "window/enter_key.h"
+
 namespace velmoth {
 
 PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -12,10 +14,7 @@ PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(ca
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
-                       (event->key() == Qt::Key_Enter &&
-                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
-    if (!enter) {
+    if (!is_plain_enter(*event)) {
         QPushButton::keyPressEvent(event);
         return;
     }

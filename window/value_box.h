@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
+#include <QList>
+#include <QTextCharFormat>
 
 namespace velmoth {
 
@@ -12,12 +15,18 @@ namespace velmoth {
 // its beginning, with "…" at the right edge while its end is out of view (and at the left
 // edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
 // cut text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box
-// has the window's background, so that the one box a player types into stands out.
+// has the window's background, so that the one box a player types into stands out, and takes
+// no text from an input method. In the box that takes typing, an input method's composition is
+// drawn underlined and is measured with the text when the text is condensed or cut.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 
   public:
     explicit ValueBox(QWidget* parent);
+
+    // The text as drawn: the box's text with an open composition at the cursor.
+    QString drawn_text() const;
+    bool is_composing() const { return !composition_.text.isEmpty(); }
 
     // Shows text from its beginning; the cursor, and so the view, would stay at its end.
     void show_text(const QString& text);
@@ -34,21 +43,53 @@ class ValueBox : public QLineEdit {
     // Whether the selection is the whole text that Tab selected on entering the box.
     bool selection_is_from_focus() const { return selection_from_focus_; }
 
+    // Read-only, false; otherwise as QLineEdit answers.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  signals:
+    // Enter or keypad Enter in an editable box with no composition open: the Enter that
+    // commits a composition belongs to the input method.
+    void entered();
+
   protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     enum class Fit { whole, condensed, cut };
 
+    // A stretch of the composition that the input method asks to be underlined.
+    struct Underline {
+        int start;  // in the composition
+        int length;
+        QTextCharFormat::UnderlineStyle style;
+        QColor colour;  // invalid: the text's
+    };
+    // The input method's composition, which QLineEdit draws at the cursor but keeps out of
+    // the text; empty when none is open.
+    struct Composition {
+        QString text;
+        int cursor = 0;  // where the input method puts the cursor in it
+        QList<Underline> underlines;
+    };
+
+    void refit();
     Fit fit_text();
     void draw_cut_mark(Qt::Edge edge);
+    void draw_composition_underlines();
     QRect text_area() const;
     int cursor_x() const;
+    // The drawn cursor's offset in drawn_text().
+    int drawn_cursor() const;
+    // character_rect() for an offset in drawn_text().
+    QRect drawn_character_rect(int drawn_offset) const;
 
     Fit fit_ = Fit::whole;
     bool selection_from_focus_ = false;
+    Composition composition_;
 };
 
 }  // namespace velmoth

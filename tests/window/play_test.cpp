@@ -18,6 +18,7 @@
 #include "rules/rules.h"
 #include "window/box_look.h"
 #include "window/error_report.h"
+#include "window/hint.h"
 #include "window/main_window.h"
 #include "window/value_box.h"
 
@@ -558,21 +559,21 @@ class PlayTest : public QObject {
                                                                     {"sw", "1"}}));
     }
 
-    void enter_presses_the_focused_button_only_data() {
+    void enter_presses_the_focused_button_or_the_level_box_s_ok_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<FieldTexts>("changes");
         const FieldTexts nothing{{"battle_s", "1"}};
         const FieldTexts bought{{"battle_s", "1"}, {"hp", "110"}, {"stp", "9"}};
+        const FieldTexts set_up{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
+                                {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
         QTest::newRow("Return on a point button")
             << "hp_p" << int(Qt::Key_Return) << int(Qt::NoModifier) << bought;
         QTest::newRow("keypad Enter on a point button")
             << "hp_p" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << bought;
         QTest::newRow("Return on ok")
-            << "battle_s_ok" << int(Qt::Key_Return) << int(Qt::NoModifier)
-            << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
-                          {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
+            << "battle_s_ok" << int(Qt::Key_Return) << int(Qt::NoModifier) << set_up;
         QTest::newRow("Return on 逃げる")
             << "nigeru" << int(Qt::Key_Return) << int(Qt::NoModifier)
             << FieldTexts{{"battle_s", "1"}, {"main", "Velmoth ver1.00" + refusal}};
@@ -581,13 +582,17 @@ class PlayTest : public QObject {
         QTest::newRow("Escape on a button")
             << "hp_p" << int(Qt::Key_Escape) << int(Qt::NoModifier) << nothing;
         QTest::newRow("Return in the level box")
-            << "battle_s" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
+            << "battle_s" << int(Qt::Key_Return) << int(Qt::NoModifier) << set_up;
         QTest::newRow("keypad Enter in the level box")
-            << "battle_s" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << nothing;
+            << "battle_s" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << set_up;
+        QTest::newRow("Ctrl+Return in the level box")
+            << "battle_s" << int(Qt::Key_Return) << int(Qt::ControlModifier) << nothing;
         QTest::newRow("Return in the title")
             << "main" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
+        QTest::newRow("Return in a read-only box")
+            << "hp" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
     }
-    void enter_presses_the_focused_button_only() {
+    void enter_presses_the_focused_button_or_the_level_box_s_ok() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, modifiers);
@@ -599,8 +604,61 @@ class PlayTest : public QObject {
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(shown(), updated(texts_of(velmoth::GameFields{}), changes));
         QVERIFY(window->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
         for (const QPushButton* button : window->findChildren<QPushButton*>())
             QVERIFY(!button->isDefault());
+    }
+
+    void a_level_that_is_not_a_number_is_told_at_its_box_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("by_enter");  // else by a click on ok
+        QTest::addColumn<bool>("told");
+        QTest::newRow("letters, ok clicked") << "abc" << false << true;
+        QTest::newRow("letters, Enter") << "abc" << true << true;
+        QTest::newRow("empty, ok clicked") << "" << false << true;
+        QTest::newRow("kanji numerals, Enter") << "一八九一八" << true << true;
+        QTest::newRow("a number") << "１８,９１８" << false << false;
+    }
+    void a_level_that_is_not_a_number_is_told_at_its_box() {
+        QFETCH(QString, level);
+        QFETCH(bool, by_enter);
+        QFETCH(bool, told);
+        open();
+        line_edit("battle_s")->setText(level);  // as an input method commits it
+        const FieldTexts before = shown();
+        if (by_enter) {
+            line_edit("battle_s")->setFocus();
+            QTest::keyClick(line_edit("battle_s"), Qt::Key_Return);
+        } else {
+            QCOMPARE(click("battle_s_ok").message, QString());  // no message box
+        }
+        auto* hint = window->findChild<velmoth::Hint*>();
+        QCOMPARE(hint->isVisible(), told);
+        if (!told)
+            return;
+        QCOMPARE(shown(), before);
+        QCOMPARE(hint->text(), QStringLiteral("数値ではありません"));
+        // Right above the box, where the eye already is, and over no other box or button.
+        QWidget* box = line_edit("battle_s");
+        const QRect at = QRect(window->mapFromGlobal(hint->geometry().topLeft()), hint->size());
+        QCOMPARE(at.bottom() + 1, box->y());
+        QCOMPARE(at.left(), box->x());
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control))
+                QVERIFY2(!control->isVisible() || !control->geometry().intersects(at),
+                         qPrintable(control->objectName()));
+        }
+
+        // A modifier alone leaves it; the next key takes it away, and so does the next click.
+        QTest::keyClick(box, Qt::Key_Shift);
+        QVERIFY(hint->isVisible());
+        QTest::keyClick(box, Qt::Key_Right);
+        QVERIFY(!hint->isVisible());
+        click("battle_s_ok");
+        QVERIFY(hint->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(shown(), before);
     }
 };
 

@@ -138,6 +138,7 @@ class ScreenReaderTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // A button by its name, or "Enter" in the level box, which is heard from the box.
     void click(const QString& name) {
         // A rule's error comes as a message box; it is closed so that the test goes on.
         QTimer closer;
@@ -146,6 +147,11 @@ class ScreenReaderTest : public QObject {
                 box->close();
         });
         closer.start(10);
+        if (name == "Enter") {
+            value_box("battle_s")->setFocus();
+            QTest::keyClick(value_box("battle_s"), Qt::Key_Return);
+            return;
+        }
         QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
     }
 
@@ -181,6 +187,11 @@ class ScreenReaderTest : public QObject {
             << "相手 HP 20、攻撃 6、防御 5、ポイント 1、プレーヤーのHP 150";
         QTest::newRow("a level that is not a number")
             << FieldTexts{} << "abc" << QStringList{"battle_s_ok"} << "数値ではありません";
+        QTest::newRow("an opponent set up by Enter")
+            << FieldTexts{{"hp", "150"}} << "1" << QStringList{"Enter"}
+            << "相手 HP 20、攻撃 6、防御 5、ポイント 1、プレーヤーのHP 150";
+        QTest::newRow("a level that is not a number, by Enter")
+            << FieldTexts{} << "abc" << QStringList{"Enter"} << "数値ではありません";
         QTest::newRow("a fight won") << FieldTexts{} << "1" << QStringList{"battle_s_ok", "kougeki"}
                                      << "勝ち 1、+1ポイント、残り 11ポイント、残りHP 96";
         QTest::newRow("a fight lost")
@@ -216,7 +227,8 @@ class ScreenReaderTest : public QObject {
             QTest::qWait(50);
             QCOMPARE(listener->heard(), QList<Announcement>{});
         } else {
-            QTRY_COMPARE(listener->heard(), (QList<Announcement>{{clicks.last(), heard}}));
+            const QString source = clicks.last() == "Enter" ? "battle_s" : clicks.last();
+            QTRY_COMPARE(listener->heard(), (QList<Announcement>{{source, heard}}));
         }
     }
 
