@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -20,18 +20,6 @@
 #include "window/value_box.h"
 
 namespace {
-
-using FieldTexts = QMap<QString, QString>;
-
-FieldTexts texts_of(const velmoth::GameFields& fields) {
-    FieldTexts texts;
-    for (std::size_t i = 0; i < velmoth::field_count; ++i) {
-        const auto field = static_cast<velmoth::Field>(i);
-        texts.insert(QString::fromUtf8(velmoth::field_name(field).data()),
-                     QString::fromStdString(fields.text(field)));
-    }
-    return texts;
-}
 
 // A composition as fcitx5 and ibus send it: the text, the cursor at its end, and a format
 // over the whole of it.
@@ -103,11 +91,10 @@ class InputMethodTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     velmoth::ValueBox* level() { return window->findChild<velmoth::ValueBox*>("battle_s"); }
-    FieldTexts shown() {
-        FieldTexts texts = texts_of(velmoth::GameFields{});
-        for (auto it = texts.begin(); it != texts.end(); ++it)
-            it.value() = window->findChild<QWidget*>(it.key())->property("text").toString();
-        return texts;
+    // The opponent's HP and the flag: whether ok's rule ran.
+    QStringList opponent() {
+        return {window->findChild<QLineEdit*>("m_hp")->text(),
+                window->findChild<QLineEdit*>("sw")->text()};
     }
     // The level box as drawn without focus, so that no blinking cursor is in the picture.
     QImage level_picture() {
@@ -235,33 +222,24 @@ class InputMethodTest : public QObject {
     }
 
     void enter_is_ok_unless_it_commits_a_composition() {
-        const FieldTexts new_game = texts_of(velmoth::GameFields{});
-        FieldTexts set_up = new_game;
-        set_up.insert({{"battle_s", "１０"},
-                       {"m_hp", "2000"},
-                       {"m_atk", "600"},
-                       {"m_def", "500"},
-                       {"m_stp", "100"},
-                       {"hp_n", "100"},
-                       {"sw", "1"}});
+        const QStringList none{"0", "0"};
         level()->setFocus();
         compose(level(), QStringLiteral("１０"));
         // An input method that lets the key through while composing still presses nothing.
         QTest::keyClick(level(), Qt::Key_Return);
-        QCOMPARE(shown(), new_game);
+        QCOMPARE(opponent(), none);
         // The Enter that commits reaches the box as the commit alone.
         commit(level(), QStringLiteral("１０"));
-        QCOMPARE(shown(), updated_level(new_game, "１０"));
+        QCOMPARE(level()->text(), QStringLiteral("１０"));
+        QCOMPARE(opponent(), none);
+        // A key held since the commit repeats, and presses nothing; the next Enter is ok.
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, true);
+        QApplication::sendEvent(level(), &repeated);
+        QCOMPARE(opponent(), none);
         QTest::keyClick(level(), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(shown(), set_up);
+        QCOMPARE(opponent(), (QStringList{"2000", "1"}));
         QCOMPARE(QApplication::focusWidget(), level());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
-
-  private:
-    static FieldTexts updated_level(FieldTexts texts, const QString& level) {
-        texts.insert("battle_s", level);
-        return texts;
     }
 };
 
