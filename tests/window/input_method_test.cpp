@@ -224,13 +224,15 @@ class InputMethodTest : public QObject {
     void enter_is_ok_unless_it_commits_a_composition() {
         const QStringList none{"0", "0"};
         level()->setFocus();
-        compose(level(), QStringLiteral("１０"));
+        // "1" typed, "０" still being composed: ok would set up level 1 now.
+        commit(level(), QStringLiteral("1"));
+        compose(level(), QStringLiteral("０"));
         // An input method that lets the key through while composing still presses nothing.
         QTest::keyClick(level(), Qt::Key_Return);
         QCOMPARE(opponent(), none);
         // The Enter that commits reaches the box as the commit alone.
-        commit(level(), QStringLiteral("１０"));
-        QCOMPARE(level()->text(), QStringLiteral("１０"));
+        commit(level(), QStringLiteral("０"));
+        QCOMPARE(level()->text(), QStringLiteral("1０"));
         QCOMPARE(opponent(), none);
         // A key held since the commit repeats, and presses nothing; the next Enter is ok.
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, true);
