@@ -34,4 +34,8 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
 
-DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb "$@"
+# The server has no session bus beside it. Left without an address, libdbus would try to start
+# one through dbus-launch when Qt's accessibility looks for the bus, and the failed start leaks
+# what it read, which the sanitizer build reports at exit.
+DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus \
+    DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb "$@"
