@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("velmoth"));
     QApplication::setApplicationVersion(QStringLiteral(VELMOTH_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmoth"));
-    // X11 shows no window icon unless the window asks for one.
+    // X11 shows no window icon unless the window asks for one (_NET_WM_ICON); a Wayland
+    // compositor finds it by the desktop file name.
     QApplication::setWindowIcon(velmoth::game_icon());
     QApplication::setFont(velmoth::game_font());
 

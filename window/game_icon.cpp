@@ -3,13 +3,22 @@
 
 #include "window/game_icon.h"
 
+#include <QImage>
+#include <QPixmap>
+
+#include "window/icon_pixels.h"
+
 namespace velmoth {
 
 QIcon game_icon() {
-    QIcon built_in;
-    for (const int size : {48, 128, 256})
-        built_in.addFile(QStringLiteral(":/icons/io.github.velmoth-%1.png").arg(size));
-    return QIcon::fromTheme(QStringLiteral("io.github.velmoth"), built_in);
+    QIcon icon;
+    for (const IconPixels& pixels : built_in_icon_pixels()) {
+        // The pixmap shares the pixels where they lie in the program: nothing is decoded.
+        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace velmoth

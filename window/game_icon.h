@@ -7,8 +7,10 @@
 
 namespace velmoth {
 
-// The game's icon from the icon theme where it is installed, else the copy built into the
-// program, so that a game started from its build tree has its icon too.
+// The game's icon at 48, 128 and 256 pixels: the pictures that are installed into the hicolor
+// theme for the desktop entry, built into the program. Neither an image decoder nor the icon
+// theme is asked at start: decoding loads every image-format plugin, and the theme's index is
+// parsed on each lookup. Needs a QGuiApplication.
 QIcon game_icon();
 
 }  // namespace velmoth

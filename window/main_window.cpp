@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -40,15 +41,33 @@ std::size_t index_of(Field field) {
 }
 
 // The 12-pixel font runs wider than the one the layout was drawn for, so a caption that
-// would overflow its label is condensed instead of clipped, down to half its width.
+// would overflow its label is condensed instead of clipped, down to half its width: the widest
+// stretch from 99 down at which it fits, else 50. Each stretch measured costs a font match and a
+// font engine or two at start, so the search brackets that stretch between one that fits and
+// one that does not, and guesses each next stretch from the last width measured, as if width
+// grew in proportion to the stretch: it does nearly, and the guess is then the answer or next to
+// it. The bracket assumes that what fits at one stretch fits at every narrower one, which holds
+// for the game's captions in the fonts it is drawn in (the layout test checks every stretch).
 void condense_to_width(QLabel* label, int width) {
+    constexpr int narrowest = 50;
     QFont font = label->font();
-    for (int stretch = 99;
-         stretch >= 50 && QFontMetrics(font).horizontalAdvance(label->text()) > width; --stretch) {
+    int measured = QFontMetrics(font).horizontalAdvance(label->text());
+    if (measured <= width)
+        return;
+    int fits = narrowest - 1;  // the widest stretch known to fit, or none yet
+    int too_wide = 100;        // the narrowest known not to
+    int stretch = too_wide;
+    while (too_wide - fits > 1) {
+        stretch = std::clamp(stretch * width / measured, fits + 1, too_wide - 1);
         font.setStretch(stretch);
+        measured = QFontMetrics(font).horizontalAdvance(label->text());
+        if (measured <= width)
+            fits = stretch;
+        else
+            too_wide = stretch;
     }
-    if (font != label->font())
-        label->setFont(font);
+    font.setStretch(std::max(fits, narrowest));
+    label->setFont(font);
 }
 
 // A plain QWidget reads to a screen reader as a filler; the game's window is a window.

@@ -81,11 +81,21 @@ ValueBox::Fit ValueBox::fit_text() {
             fit = Fit::condensed;
     }
     // A text that does not fit even condensed keeps the normal width and shows its beginning.
-    if (fit == Fit::cut)
-        font.setStretch(QFont::Unstretched);
-    if (font != this->font())
-        setFont(font);
+    use_stretch(fit == Fit::condensed ? font.stretch() : QFont::Unstretched);
     return fit;
+}
+
+void ValueBox::use_stretch(int stretch) {
+    // A box that was never condensed has no stretch of its own, which draws unstretched; giving
+    // it one anyway would be a font change, and QLineEdit would lay out the whole line again: a
+    // second layout of every character pasted.
+    const int current =
+        font().stretch() == QFont::AnyStretch ? QFont::Unstretched : font().stretch();
+    if (stretch == current)
+        return;
+    QFont font = this->font();
+    font.setStretch(stretch);
+    setFont(font);
 }
 
 int ValueBox::cursor_x() const {

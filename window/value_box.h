@@ -78,6 +78,8 @@ class ValueBox : public QLineEdit {
 
     void refit();
     Fit fit_text();
+    // Draws with `stretch` from now on, changing the font only if that changes the drawing.
+    void use_stretch(int stretch);
     void draw_cut_mark(Qt::Edge edge);
     void draw_composition_underlines();
     QRect text_area() const;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -299,6 +300,33 @@ class LayoutTest : public QObject {
                 QStringLiteral("a %1 px line in %2 px").arg(metrics.height()).arg(area.height())));
     }
 
+    // The window condenses a caption to the widest stretch at which it fits, found by a search
+    // that assumes a caption fitting at one stretch fits at every narrower one; a caption for
+    // which that fails, or condensed further than it must, would draw other pixels.
+    void condensed_captions_take_the_widest_stretch_that_fits() {
+        int condensed = 0;
+        for (const Control& row : controls) {
+            QWidget* caption = control(row.name);
+            const int stretch = caption->font().stretch();
+            if (row.kind != label || stretch == QFont::AnyStretch)
+                continue;
+            ++condensed;
+            QVERIFY2(stretch >= 50 && stretch <= 99, row.name);
+            QFont wider = caption->font();
+            for (int other = stretch + 1; other <= 100; ++other) {
+                wider.setStretch(other);
+                QVERIFY2(QFontMetrics(wider).horizontalAdvance(text_of(caption)) >
+                             text_area(caption).width(),
+                         qPrintable(QStringLiteral("%1 also fits at stretch %2, not only at %3")
+                                        .arg(row.name)
+                                        .arg(other)
+                                        .arg(stretch)));
+            }
+        }
+        // "by Velmoth" is wider than its label in any 12-pixel font this game is drawn in.
+        QVERIFY(condensed > 0);
+    }
+
     void screen_readers_read_each_label_right_before_its_box() {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
         QCOMPARE(accessible->role(), QAccessible::Window);
@@ -354,13 +382,20 @@ class LayoutTest : public QObject {
         QCoreApplication::processEvents();
     }
 
-    void the_icon_is_built_in_where_no_theme_has_it() {
-        const QStringList theme_paths = QIcon::themeSearchPaths();
-        QIcon::setThemeSearchPaths({});
+    // The window manager gets the icon as ARGB pixels of each size (_NET_WM_ICON on X11).
+    void the_icon_is_the_committed_pictures_at_each_size() {
         const QIcon icon = velmoth::game_icon();
-        QIcon::setThemeSearchPaths(theme_paths);
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
-        QVERIFY(!icon.pixmap(48).toImage().isNull());
+        for (const int size : {48, 128, 256}) {
+            const QImage committed(
+                QStringLiteral(VELMOTH_ICON_DIR "/io.github.velmoth-%1.png").arg(size));
+            QVERIFY(!committed.isNull());
+            const auto to_window_manager = [](const QPixmap& pixmap) {
+                return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            };
+            QCOMPARE(to_window_manager(icon.pixmap(QSize(size, size))),
+                     to_window_manager(QPixmap::fromImage(committed)));
+        }
     }
 
     void screen_readers_hear_what_each_control_does_data() {

@@ -69,6 +69,17 @@ QStringList wrapped(QString text, int width) {
     return lines;
 }
 
+class FontChangeCounter : public QObject {
+  public:
+    int changes = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        changes += event->type() == QEvent::FontChange;
+        return false;
+    }
+};
+
 }  // namespace
 
 class PlayTest : public QObject {
@@ -539,6 +550,35 @@ class PlayTest : public QObject {
         line_edit("battle_s")->setText(QString(99999, QChar('0')) + "1");
         click("battle_s_ok");
         QCOMPARE(text_in("m_hp"), QStringLiteral("20"));
+    }
+
+    // A font change has QLineEdit lay out its whole line once more: for a long paste, a second
+    // layout of every character. The box changes its font only to draw at another width.
+    void a_paste_changes_the_font_only_to_change_the_width_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("font_changes");
+        const QString too_long(100000, QChar('7'));
+        const QString condensed = QStringLiteral("12345678901234567");
+        QTest::newRow("too long into an empty box") << "" << too_long << 0;
+        QTest::newRow("too long after a short level") << "1" << too_long << 0;
+        QTest::newRow("condensed into an empty box") << "" << condensed << 1;
+        QTest::newRow("too long after a condensed level") << condensed << too_long << 1;
+    }
+    void a_paste_changes_the_font_only_to_change_the_width() {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(int, font_changes);
+        open();
+        QLineEdit* level = line_edit("battle_s");
+        level->setText(before);
+        level->selectAll();
+        FontChangeCounter counter;
+        level->installEventFilter(&counter);
+        QApplication::clipboard()->setText(pasted);
+        level->paste();
+        QCOMPARE(level->text(), pasted);
+        QCOMPARE(counter.changes, font_changes);
     }
 
     void a_full_width_level_from_an_input_method_sets_up_its_opponent() {

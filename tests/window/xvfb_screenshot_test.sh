@@ -1,9 +1,9 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
-# Starts the real game on the X display DISPLAY (run_on_xvfb.sh gives it one of its own), clicks
-# the "1" button of 最大HP, checks that the 最大HP box changed, and saves a screenshot of the
-# window; then types level 18918, presses "ok" and saves a second one beside it
+# Starts the real game on the X display DISPLAY (run_on_xvfb.sh gives it one of its own), checks
+# the icon it gives the window manager, clicks the "1" button of 最大HP, checks that the 最大HP box
+# changed, and saves a screenshot of the window; then types level 18918, presses "ok" and saves a second one beside it
 # (..._level_18918.png), with the opponent's ten-digit values condensed into their boxes. The game
 # runs under the caller's locale, which the machine must have.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
@@ -19,7 +19,7 @@ fail() {
 }
 
 [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set; run it under run_on_xvfb.sh"
-for tool in xdotool import identify compare; do
+for tool in xdotool xprop import identify compare; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing; make test installs it (debian-packages/test lists it)"
 done
@@ -42,6 +42,18 @@ game_pid=$!
 
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Velmoth$' | head -n 1) ||
     fail "no window named Velmoth appeared within 15 s: $(cat "$work/velmoth.log")"
+
+# Window managers and task bars on X11 take the icon from the window itself, in each size given;
+# at another scale Qt picks the sizes it scales to.
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON) ||
+    fail "xprop could not read the window's properties"
+icons=$(echo "$icons" | { grep -o 'Icon ([0-9]* x [0-9]*)' || true; } | tr '\n' ' ')
+if [ "$scale" = 1 ]; then
+    [ "$icons" = "Icon (48 x 48) Icon (128 x 128) Icon (256 x 256) " ] ||
+        fail "the window's _NET_WM_ICON holds ${icons:-no icon}, not the 48, 128 and 256 pixel ones"
+else
+    [ -n "$icons" ] || fail "the window has no _NET_WM_ICON at scale $scale"
+fi
 
 # The number of pixels in which two pictures differ, within REGION when one is given, as compare
 # writes it (1.5e+06 when large). compare exits 1 for pictures that differ and 2 when it fails,
