@@ -101,6 +101,19 @@ void BM_GameWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_GameWorstCase)->Unit(benchmark::kMicrosecond);
 
+// The other slow fight found that the game can set up: an opponent of level 17139.37 with
+// its values copied back into its fields, and the player's strike again 21·2^16, a tie of
+// doubles; the opponent falls after 5875160080 rounds.
+void BM_GameTieOfDoubles(benchmark::State& state) {
+    resolve(state, fight_at("17139.37", {{Field::m_hp, "5875160079.938"},
+                                         {Field::m_atk, "1762548023.9814"},
+                                         {Field::m_def, "1468790019.9845"},
+                                         {Field::hp_n, "9.18828858861629E+20"},
+                                         {Field::atk, "1182935523"},
+                                         {Field::def, "1761171768"}}));
+}
+BENCHMARK(BM_GameTieOfDoubles)->Unit(benchmark::kMicrosecond);
+
 // The heaviest fights found: one and a half quanta of 10^9 on an HP just below 10^24. Against
 // level 18918 the HP stays in its binade for the 7157814480 rounds, after one cycle of
 // 350000 strikes; with both sides that wide, each HP goes all the way down, through four
@@ -121,8 +134,9 @@ BENCHMARK(BM_HeaviestWideBothSides)->Unit(benchmark::kMillisecond);
 
 // The slowest states a search found, all library-only: both HPs in the 10^23 decade with
 // strikes near one and a half quanta, where each side crosses four binades whose strikes
-// cycle through 2^16 to 2^19 residues; and a fight whose second side walks the top binade
-// of the 10^22 decade. (The third slowest is BM_HeaviestWideBothSides.)
+// cycle through 2^16 to 2^19 residues; a fight whose second side walks the top binade
+// of the 10^22 decade (the third slowest is BM_HeaviestWideBothSides); and two fights whose
+// strikes, 21·2^26, are ties of doubles in the binade [2^79, 2^80) of both sides.
 struct WideFight {
     const char* hp_n;
     const char* m_hp;
@@ -144,6 +158,8 @@ void BM_WideFight(benchmark::State& state, WideFight fight) {
 BENCHMARK_CAPTURE(BM_WideFight, slowest_found, WideFight{"8.03938931319175E+23", "9.34640156897938E+23", "1500000001", "0", "1500000002", "0"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WideFight, second_slowest, WideFight{"7.98538985888982E+23", "7.76482419682949E+23", "1499999998", "0", "1500000000", "0"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WideFight, walked_in_10e22, WideFight{"2.70651194920402E+23", "8.66901959058587E+22", "255000000", "0", "1150000023", "0"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WideFight, tie_of_doubles, WideFight{"6.45638480874136E+23", "9.93444807523886E+23", "1409286144", "0", "1409286144", "0"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WideFight, tie_of_doubles_near_1e24, WideFight{"9.9E+23", "9.8E+23", "1409286144", "0", "1409286144", "0"})->Unit(benchmark::kMillisecond);
 // clang-format on
 
 // One region of those fights on its own, from its top to its floor, walked round its cycle.

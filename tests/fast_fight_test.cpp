@@ -236,6 +236,9 @@ TEST(FastFight, MatchesTheLoopOnLongHardFights) {
         {"one and a half quanta across 10^23", 1e23,   1500000000, 300000},
         {"fifteen and a half quanta at 2^73",  0x1p73, 1550000000, 300000},
         {"half a quantum at 2^78",             0x1p78, 500000000,  100000},
+        {"the game's tie of doubles, D even",  0x1p69, 1376256,    20000},
+        {"a tie of doubles at 2^69, D odd",    0x1p69, 1507328,    20000},
+        {"the library's tie at 2^79, D even",  0x1p79, 1409286144, 1000000},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -372,13 +375,51 @@ TEST(FastFight, MatchesTheLoopStrikeByStrikeInWideRegions) {
             starts.push_back(held(random));
         for (const std::int64_t digits : starts)
             expect_strike(digits, region.strike_quanta(digits));
-        if (region.has_plain_strike()) {
-            WideRegion::PlainStrike plain(region, top.digits);
-            for (std::int64_t digits = top.digits, i = 0; i < run; ++i) {
-                const std::int64_t quanta = plain(digits);
-                expect_strike(digits, quanta);
-                digits -= quanta;
-            }
+        WideRegion::PlainStrike plain(region, top.digits);
+        for (std::int64_t digits = top.digits, i = 0; i < run; ++i) {
+            const std::int64_t quanta = plain(digits);
+            expect_strike(digits, quanta);
+            digits -= quanta;
+        }
+    }
+}
+
+// The plain strike from each digits of a whole turn of residues below the region's top, so
+// from every residue: ties of the read among them. At a tie of doubles the subtraction's
+// result M is even and the strike's numerator takes a bit more (D even or odd tells where
+// its two ends, alike in that bit, lie); where the read is exact it reads no bit at all.
+TEST(FastFight, MatchesTheLoopWithThePlainStrikeFromEveryResidue) {
+    struct Case {
+        const char* name;
+        const char* hp;
+        std::int32_t damage;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"10.5 spacings, the game's worst", "6.25E+20", 1376256},
+        {"11.5 spacings, D odd",            "6.25E+20", 1507328},
+        {"3.5 spacings, 0 or 1 quanta",     "6.25E+20", 458752},
+        {"3066.5 spacings, 100.5 quanta",   "2.9E+20",  100483072},
+        {"19.5 spacings, shift 1",          "5E+16",    156},
+        {"18.5 spacings, shift 1",          "5E+16",    148},
+        {"1.5 quanta, the worked example",  "1.5E+19",  150000},
+        {"100.5 quanta below 2^68",         "2.9E+20",  100500003},
+        {"exact read, tie of doubles",      "1.2E+16",  151},
+        {"exact read, m's parity decides",  "9.5E+15",  15},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WrittenDecimal top = written_decimal(read_number(c.hp));
+        const WideRegion region(top, c.damage);
+        ASSERT_FALSE(region.constant_quanta()) << "the walk strikes only regions of two strikes";
+        const std::int64_t residues = std::int64_t{1} << region.residue_bits();
+        ASSERT_TRUE(region.holds(top.digits - residues));
+        for (std::int64_t digits = top.digits; digits > top.digits - residues; --digits) {
+            WideRegion::PlainStrike plain(region, digits);
+            ASSERT_EQ(text_of(digits - plain(digits), top.exponent),
+                      struck_by_the_round(text_of(digits, top.exponent), c.damage))
+                << "from digits " << digits;
         }
     }
 }

@@ -21,6 +21,11 @@ int binade_of(Wide value) {
     return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(low);
 }
 
+// Half a spacing of doubles in ticks, 2^(shift−1); none where the read is exact (shift <= 0).
+std::int64_t half_spacing_of(int shift) {
+    return shift >= 1 ? std::int64_t{1} << (shift - 1) : 0;
+}
+
 }  // namespace
 
 // With e the exponent, a tick is 2^e: the quantum 10^e is 5^e ticks and a spacing of
@@ -64,7 +69,7 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
     // A strike is numerator/denominator quanta, rounded: (D·2^shift + below)/5^e, or
     // D/(5^e·2^−shift) where shift <= 0 (below is 0 there).
     denominator_ = shift_ >= 1 ? five_power_ : five_power_ << -shift_;
-    const std::int64_t half_spacing = shift_ >= 1 ? std::int64_t{1} << (shift_ - 1) : 0;
+    const std::int64_t half_spacing = half_spacing_of(shift_);
     const std::int64_t spacing = shift_ >= 1 ? std::int64_t{1} << shift_ : 1;
     const std::int64_t lowest_numerator = lower_damage_ * spacing - half_spacing;
     const std::int64_t highest_numerator = (lower_damage_ + damage_tie_) * spacing + half_spacing;
@@ -95,20 +100,29 @@ WideRegion::WideRegion(WrittenDecimal hp, std::int32_t damage) {
     residue_bits_ = std::max(shift_, 0) + 1;
 }
 
-// lifted's low shift bits are below + 2^(shift−1) (off a tie of the read), and a strike
-// takes one more quantum where 2·below >= T = twice_below_threshold_[0], that is where
-// below >= ceil(T/2) = −floor(−T/2). lifted wraps modulo 2^64: only its low bits are read.
+// A strike's numerator D'·2^shift + below lies from its lowest, D·2^shift − 2^(shift−1), to
+// 2^shift above it, or 2^(shift+1) at a tie of doubles (D' = D or D + 1). Modulo 2^shift it is
+// digits·5^e, and so it is modulo 2^(shift+1) at a tie of doubles, where M = m − D' is even:
+// the low bits of lifted are how far it lies above the lowest, but for its two ends, both 0,
+// between which a tie of the read decides. A strike takes one more quantum where
+// 2·below >= T = twice_below_threshold_[0] (the upper strike of a tie: a threshold 2^shift
+// lower, and a numerator 2^shift higher), that is where below + 2^(shift−1) >=
+// 2^(shift−1) − floor(−T/2). lifted wraps modulo 2^64: only its low bits are read. Where
+// the read is exact (shift <= 0, below 2^55) no bit is read: every strike is the region's
+// own, which depends on the parity of the digits at most.
 WideRegion::PlainStrike::PlainStrike(const WideRegion& region, std::int64_t digits)
     : region_(&region),
       lifted_(static_cast<std::uint64_t>(digits) * static_cast<std::uint64_t>(region.five_power_) +
-              (std::uint64_t{1} << (region.shift_ - 1))),
-      fraction_mask_((std::uint64_t{1} << region.shift_) - 1),
-      lifted_threshold_((std::int64_t{1} << (region.shift_ - 1)) -
+              static_cast<std::uint64_t>(half_spacing_of(region.shift_)) -
+              (static_cast<std::uint64_t>(region.lower_damage_) << std::max(region.shift_, 0))),
+      fraction_mask_(
+          region.shift_ >= 1 ? (std::uint64_t{1} << (region.shift_ + region.damage_tie_)) - 1 : 0),
+      lifted_threshold_(half_spacing_of(region.shift_) -
                         floor_div(-region.twice_below_threshold_[0], 2)),
       nearest_ticks_(static_cast<std::uint64_t>(region.nearest_quanta_ * region.five_power_)),
       more_ticks_(nearest_ticks_ + static_cast<std::uint64_t>(region.five_power_)),
       nearest_quanta_(region.nearest_quanta_) {
-    assert(region.has_plain_strike() && region.holds(digits));
+    assert(region.holds(digits));
 }
 
 std::int64_t WideRegion::PlainStrike::strike_quanta_out_of_line(const WideRegion& region,

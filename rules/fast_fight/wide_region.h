@@ -44,19 +44,19 @@ class WideRegion {
     std::optional<std::int64_t> constant_quanta() const { return constant_quanta_; }
     std::int64_t lowest_digits() const { return lowest_digits_; }
 
-    // The strike for regions whose damage has no tie of doubles (shift >= 1), as plain
-    // values a loop keeps in registers: it carries lifted along from one strike to the
-    // next, so that a strike costs no multiplication.
+    // The strike as plain values a loop keeps in registers: it carries lifted along from one
+    // strike to the next, so that a strike costs no multiplication.
     class PlainStrike {
       public:
         PlainStrike(const WideRegion& region, std::int64_t digits);
         // The quanta a strike from digits takes; digits as carried by the strikes before.
         std::int64_t operator()(std::int64_t digits) {
-            // The low shift bits of lifted are below + half_spacing, except at a tie of the
-            // read (0), where the parity of m decides: the region's own strike then.
+            // The low bits of lifted are how far the strike's numerator lies above the
+            // lowest, except at a tie of the read (0), where the parity of m decides, and
+            // where the read is exact (no bits): the region's own strike then.
             const std::uint64_t fraction = lifted_ & fraction_mask_;
             if (fraction == 0) [[unlikely]]
-                return at_tie_of_the_read(digits);
+                return region_strike(digits);
             const bool one_more = static_cast<std::int64_t>(fraction) >= lifted_threshold_;
             lifted_ -= one_more ? more_ticks_ : nearest_ticks_;
             return nearest_quanta_ + one_more;
@@ -65,7 +65,7 @@ class WideRegion {
       private:
         // A rare path, whose strike is called out of line so that its code does not take
         // the registers of the walk's loop.
-        std::int64_t at_tie_of_the_read(std::int64_t digits) {
+        std::int64_t region_strike(std::int64_t digits) {
             const std::int64_t quanta = strike_quanta_out_of_line(*region_, digits);
             lifted_ -= static_cast<std::uint64_t>(quanta * region_->five_power());
             return quanta;
@@ -74,14 +74,14 @@ class WideRegion {
                                                       std::int64_t digits);
 
         const WideRegion* region_;
-        std::uint64_t lifted_;         // digits·5^e + 2^(shift−1), modulo 2^64
-        std::uint64_t fraction_mask_;  // 2^shift − 1
+        std::uint64_t lifted_;  // digits·5^e + 2^(shift−1) − D·2^shift, modulo 2^64
+        // 2^shift − 1, 2^(shift+1) − 1 at a tie of doubles, 0 where the read is exact
+        std::uint64_t fraction_mask_;
         std::int64_t lifted_threshold_;
         std::uint64_t nearest_ticks_;  // nearest_quanta·5^e, and 5^e more
         std::uint64_t more_ticks_;
         std::int64_t nearest_quanta_;
     };
-    bool has_plain_strike() const { return shift_ >= 1 && !damage_tie_; }
 
   private:
     int shift_;                    // the quantum is 5^e ticks, a spacing 2^shift ticks

@@ -29,12 +29,7 @@ std::optional<WideRun> WideStrikes::run(WrittenDecimal hp, std::int32_t damage,
         return std::nullopt;
     if (const std::optional<std::int64_t> quanta = region.constant_quanta())
         return run_at_constant_strike(region, hp.digits, *quanta, limit);
-    // The plain strike is the region's own without its multiplication, and serves every
-    // region with no tie of doubles in the damage.
-    if (region.has_plain_strike())
-        return walk_region(region, hp.digits, limit, WideRegion::PlainStrike(region, hp.digits),
-                           buffers_);
-    return walk_region(region, hp.digits, limit, RegionStrike{&region}, buffers_);
+    return walk_region(region, hp.digits, limit, buffers_);
 }
 
 }  // namespace velmoth

@@ -131,9 +131,9 @@ class CrossedResidues {
 // comes back after `cycle` strikes that took `drop` quanta, every further `cycle` strikes
 // take `drop` again, as long as the digits stay in the region. cycles tells when the
 // strikes repeat.
-template <typename Strike, typename Cycles>
+template <typename Cycles>
 WideRun walk_until_cycle(const WideRegion& region, std::int64_t start, std::uint64_t limit,
-                         std::vector<std::uint32_t>& taken, Strike strike, Cycles cycles) {
+                         std::vector<std::uint32_t>& taken, Cycles cycles) {
     // With a bit per residue a cycle is seen within 2^(shift+1) strikes of at most
     // 10^−e·damage + 2 quanta; the quantum is more than 4.5 spacings of doubles, so
     // 2^(shift+1) < 5^e/2 and they take off less than 5^e/2·(2^31/10^e + 2) < 2^30 quanta.
@@ -154,6 +154,7 @@ WideRun walk_until_cycle(const WideRegion& region, std::int64_t start, std::uint
     const auto held = static_cast<std::uint64_t>(start - lowest);
     std::uint32_t so_far = 0;
     std::uint64_t strikes = 0;
+    WideRegion::PlainStrike strike(region, start);
     while (true) {
         std::uint32_t* const noted = taken.data();
         const std::uint64_t stop = std::min<std::uint64_t>(limit, taken.size() - 1);
@@ -174,23 +175,17 @@ WideRun walk_until_cycle(const WideRegion& region, std::int64_t start, std::uint
 
 }  // namespace
 
-template <typename Strike>
 WideRun walk_region(const WideRegion& region, std::int64_t digits, std::uint64_t limit,
-                    Strike strike, WalkBuffers& buffers) {
+                    WalkBuffers& buffers) {
     assert(region.holds(digits));
     const auto residues = std::uint32_t{1} << region.residue_bits();
     // A strike of no quanta would never cross a mark.
     if (region.residue_bits() >= 2 && region.nearest_quanta() >= 1 &&
         region.nearest_quanta() + 1 <= CrossedResidues::most_quanta)
-        return walk_until_cycle(region, digits, limit, buffers.taken_after, strike,
+        return walk_until_cycle(region, digits, limit, buffers.taken_after,
                                 CrossedResidues(residues));
-    return walk_until_cycle(region, digits, limit, buffers.taken_after, strike,
+    return walk_until_cycle(region, digits, limit, buffers.taken_after,
                             SeenResidues(buffers.seen_residues, residues));
 }
-
-template WideRun walk_region(const WideRegion&, std::int64_t, std::uint64_t, RegionStrike,
-                             WalkBuffers&);
-template WideRun walk_region(const WideRegion&, std::int64_t, std::uint64_t,
-                             WideRegion::PlainStrike, WalkBuffers&);
 
 }  // namespace velmoth
