@@ -109,12 +109,6 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
         auto* button = findChild<PushButton*>(text_of(click.button));
         connect(button, &PushButton::clicked, this,
                 [this, &click, button] { run_click(click, button); });
-        // Enter in the level box is its ok, heard from the box, where focus stays.
-        if (click.rule == Rule::start_battle) {
-            ValueBox* level = boxes_[index_of(Field::battle_s)];
-            connect(level, &ValueBox::entered, this,
-                    [this, &click, level] { run_click(click, level); });
-        }
     }
     hint_ = new Hint(this);
     show_changed_fields();
@@ -156,7 +150,7 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
     return nullptr;
 }
 
-void MainWindow::run_click(const ClickRow& click, QWidget* source) {
+void MainWindow::run_click(const ClickRow& click, PushButton* button) {
     fields_.set_text(Field::battle_s, boxes_[index_of(Field::battle_s)]->text().toStdString());
     const GameFields start = report_start(fields_);
     try {
@@ -174,7 +168,7 @@ void MainWindow::run_click(const ClickRow& click, QWidget* source) {
     if (const QString refusal = level_refusal(click, start); !refusal.isEmpty())
         hint_->show_above(boxes_[index_of(Field::battle_s)], refusal);
     // The boxes that changed are not where focus is, and a screen reader leaves them unread.
-    announce(source, click_report(click, start, fields_));
+    announce(button, click_report(click, start, fields_));
 }
 
 bool MainWindow::show_changed_fields() {

@@ -14,6 +14,7 @@ class Hint;
 class LongLineBox;
 struct ClickRow;
 struct ControlRow;
+class PushButton;
 class ValueBox;
 
 // The game window: built from the layout table, wired by the click table; it mirrors
@@ -30,9 +31,8 @@ class MainWindow : public QWidget {
 
   private:
     QWidget* create_control(const ControlRow& row);
-    // Runs the click's rule; a screen reader hears what it did from `source`, the button
-    // pressed or the box Enter was pressed in.
-    void run_click(const ClickRow& click, QWidget* source);
+    // Runs the click's rule; a screen reader hears what it did from `button`, the one pressed.
+    void run_click(const ClickRow& click, PushButton* button);
     // Whether any box had to change.
     bool show_changed_fields();
 

@@ -5,8 +5,6 @@
 
 #include <QKeyEvent>
 
-#include "window/enter_key.h"
-
 namespace velmoth {
 
 PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -14,7 +12,10 @@ PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(ca
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
-    if (!is_plain_enter(*event)) {
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Enter &&
+                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    if (!enter) {
         QPushButton::keyPressEvent(event);
         return;
     }

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -14,7 +13,6 @@
 #include <algorithm>
 
 #include "window/box_look.h"
-#include "window/enter_key.h"
 #include "window/value_box_accessible.h"
 
 namespace velmoth {
@@ -223,17 +221,6 @@ QVariant ValueBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (query == Qt::ImEnabled && isReadOnly())
         return false;
     return QLineEdit::inputMethodQuery(query);
-}
-
-void ValueBox::keyPressEvent(QKeyEvent* event) {
-    if (isReadOnly() || !is_plain_enter(*event)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    // A held key enters once, as a held Enter presses a button once.
-    if (!is_composing() && !event->isAutoRepeat())
-        emit entered();
-    event->accept();
 }
 
 QString ValueBox::drawn_text() const {

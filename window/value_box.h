@@ -46,16 +46,10 @@ class ValueBox : public QLineEdit {
     // Read-only, false; otherwise as QLineEdit answers.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-  signals:
-    // Enter or keypad Enter in an editable box with no composition open: the Enter that
-    // commits a composition belongs to the input method.
-    void entered();
-
   protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -6,8 +6,7 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -91,10 +90,14 @@ class InputMethodTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     velmoth::ValueBox* level() { return window->findChild<velmoth::ValueBox*>("battle_s"); }
-    // The opponent's HP and the flag: whether ok's rule ran.
-    QStringList opponent() {
-        return {window->findChild<QLineEdit*>("m_hp")->text(),
-                window->findChild<QLineEdit*>("sw")->text()};
+    // The text of every box a rule writes, by name: all but the level box.
+    QMap<QString, QString> fields() {
+        QMap<QString, QString> texts;
+        for (QWidget* box : window->findChildren<QWidget*>()) {
+            if (box->property("readOnly").isValid() && box != level())
+                texts.insert(box->objectName(), box->property("text").toString());
+        }
+        return texts;
     }
     // The level box as drawn without focus, so that no blinking cursor is in the picture.
     QImage level_picture() {
@@ -221,27 +224,49 @@ class InputMethodTest : public QObject {
         QCOMPARE(level()->toolTip(), drawn);
     }
 
-    void enter_is_ok_unless_it_commits_a_composition() {
-        const QStringList none{"0", "0"};
+    // No button is a default button: Enter in the level box runs no rule, with or without a
+    // composition, and the Enter that commits a composition only commits it.
+    void enter_in_the_level_box_presses_nothing_data() {
+        QTest::addColumn<QString>("composed");  // still being composed when Enter is pressed
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("m_hp");  // the opponent ok then sets up
+        QTest::newRow("Return, nothing composed")
+            << QString() << int(Qt::Key_Return) << int(Qt::NoModifier) << "20";
+        QTest::newRow("keypad Enter, nothing composed")
+            << QString() << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "20";
+        QTest::newRow("Return while composing")
+            << QStringLiteral("０") << int(Qt::Key_Return) << int(Qt::NoModifier) << "2000";
+        QTest::newRow("keypad Enter while composing")
+            << QStringLiteral("０") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "2000";
+    }
+    void enter_in_the_level_box_presses_nothing() {
+        QFETCH(QString, composed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, m_hp);
         level()->setFocus();
-        // "1" typed, "０" still being composed: ok would set up level 1 now.
+        // "1" typed, so that ok would set up an opponent now.
         commit(level(), QStringLiteral("1"));
-        compose(level(), QStringLiteral("０"));
-        // An input method that lets the key through while composing still presses nothing.
-        QTest::keyClick(level(), Qt::Key_Return);
-        QCOMPARE(opponent(), none);
-        // The Enter that commits reaches the box as the commit alone.
-        commit(level(), QStringLiteral("０"));
-        QCOMPARE(level()->text(), QStringLiteral("1０"));
-        QCOMPARE(opponent(), none);
-        // A key held since the commit repeats, and presses nothing; the next Enter is ok.
-        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, true);
-        QApplication::sendEvent(level(), &repeated);
-        QCOMPARE(opponent(), none);
-        QTest::keyClick(level(), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(opponent(), (QStringList{"2000", "1"}));
+        const QMap<QString, QString> before = fields();
+        if (!composed.isEmpty())
+            compose(level(), composed);
+        // An input method that lets the key through while composing leaves it to the box.
+        QTest::keyClick(level(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(fields(), before);
+        QCOMPARE(level()->drawn_text(), QStringLiteral("1") + composed);
+        if (!composed.isEmpty()) {
+            // The Enter that commits reaches the box as the commit alone.
+            commit(level(), composed);
+            QCOMPARE(level()->text(), QStringLiteral("1") + composed);
+            QCOMPARE(fields(), before);
+        }
         QCOMPARE(QApplication::focusWidget(), level());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // ok still sets up the opponent of the level in the box.
+        QTest::mouseClick(window->findChild<QPushButton*>("battle_s_ok"), Qt::LeftButton);
+        QCOMPARE(fields().value("m_hp"), m_hp);
+        QCOMPARE(fields().value("sw"), QStringLiteral("1"));
     }
 };
 

@@ -599,21 +599,21 @@ class PlayTest : public QObject {
                                                                     {"sw", "1"}}));
     }
 
-    void enter_presses_the_focused_button_or_the_level_box_s_ok_data() {
+    void enter_presses_the_focused_button_only_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<FieldTexts>("changes");
         const FieldTexts nothing{{"battle_s", "1"}};
         const FieldTexts bought{{"battle_s", "1"}, {"hp", "110"}, {"stp", "9"}};
-        const FieldTexts set_up{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
-                                {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
         QTest::newRow("Return on a point button")
             << "hp_p" << int(Qt::Key_Return) << int(Qt::NoModifier) << bought;
         QTest::newRow("keypad Enter on a point button")
             << "hp_p" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << bought;
         QTest::newRow("Return on ok")
-            << "battle_s_ok" << int(Qt::Key_Return) << int(Qt::NoModifier) << set_up;
+            << "battle_s_ok" << int(Qt::Key_Return) << int(Qt::NoModifier)
+            << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
+                          {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
         QTest::newRow("Return on 逃げる")
             << "nigeru" << int(Qt::Key_Return) << int(Qt::NoModifier)
             << FieldTexts{{"battle_s", "1"}, {"main", "Velmoth ver1.00" + refusal}};
@@ -621,18 +621,17 @@ class PlayTest : public QObject {
             << "hp_p" << int(Qt::Key_Return) << int(Qt::ControlModifier) << nothing;
         QTest::newRow("Escape on a button")
             << "hp_p" << int(Qt::Key_Escape) << int(Qt::NoModifier) << nothing;
+        // No button is a default button: Enter in the level box runs no rule.
         QTest::newRow("Return in the level box")
-            << "battle_s" << int(Qt::Key_Return) << int(Qt::NoModifier) << set_up;
+            << "battle_s" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
         QTest::newRow("keypad Enter in the level box")
-            << "battle_s" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << set_up;
-        QTest::newRow("Ctrl+Return in the level box")
-            << "battle_s" << int(Qt::Key_Return) << int(Qt::ControlModifier) << nothing;
+            << "battle_s" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << nothing;
         QTest::newRow("Return in the title")
             << "main" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
         QTest::newRow("Return in a read-only box")
             << "hp" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
     }
-    void enter_presses_the_focused_button_or_the_level_box_s_ok() {
+    void enter_presses_the_focused_button_only() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, modifiers);
@@ -651,27 +650,19 @@ class PlayTest : public QObject {
 
     void a_level_that_is_not_a_number_is_told_at_its_box_data() {
         QTest::addColumn<QString>("level");
-        QTest::addColumn<bool>("by_enter");  // else by a click on ok
         QTest::addColumn<bool>("told");
-        QTest::newRow("letters, ok clicked") << "abc" << false << true;
-        QTest::newRow("letters, Enter") << "abc" << true << true;
-        QTest::newRow("empty, ok clicked") << "" << false << true;
-        QTest::newRow("kanji numerals, Enter") << "一八九一八" << true << true;
-        QTest::newRow("a number") << "１８,９１８" << false << false;
+        QTest::newRow("letters") << "abc" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("kanji numerals") << "一八九一八" << true;
+        QTest::newRow("a number") << "１８,９１８" << false;
     }
     void a_level_that_is_not_a_number_is_told_at_its_box() {
         QFETCH(QString, level);
-        QFETCH(bool, by_enter);
         QFETCH(bool, told);
         open();
         line_edit("battle_s")->setText(level);  // as an input method commits it
         const FieldTexts before = shown();
-        if (by_enter) {
-            line_edit("battle_s")->setFocus();
-            QTest::keyClick(line_edit("battle_s"), Qt::Key_Return);
-        } else {
-            QCOMPARE(click("battle_s_ok").message, QString());  // no message box
-        }
+        QCOMPARE(click("battle_s_ok").message, QString());  // no message box
         auto* hint = window->findChild<velmoth::Hint*>();
         QCOMPARE(hint->isVisible(), told);
         if (!told)
