@@ -14,8 +14,12 @@ const AllocationRow* allocation_row(std::string_view button_name) {
     return row == allocation_table.end() ? nullptr : &*row;
 }
 
+bool spends_points(const GameFields& fields, const AllocationRow& row) {
+    return read_number(fields, Field::stp) > row.threshold;
+}
+
 void allocate_points(GameFields& fields, const AllocationRow& row) {
-    if (!(read_number(fields, Field::stp) > row.threshold))
+    if (!spends_points(fields, row))
         return;
     write_number(fields, row.raised, read_number(fields, row.raised) + row.gain);
     write_number(fields, Field::stp, read_number(fields, Field::stp) - row.cost);

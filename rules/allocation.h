@@ -37,6 +37,9 @@ inline constexpr std::array<AllocationRow, 9> allocation_table{{
 // The row of a point button by its control name, or nullptr.
 const AllocationRow* allocation_row(std::string_view button_name);
 
+// Whether a click on the row's button spends points: the unspent points exceed the threshold.
+bool spends_points(const GameFields& fields, const AllocationRow& row);
+
 void allocate_points(GameFields& fields, const AllocationRow& row);
 
 }  // namespace velmoth

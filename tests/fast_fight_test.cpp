@@ -590,21 +590,56 @@ TEST(FastFight, LongWideFightMatchesTheClosedForm) {
     EXPECT_EQ(describe(fast), describe(expected));
 }
 
+// Two million rounds on a wide player HP, quantum 10^7, with the texts the loop leaves (it
+// takes seconds to play them): strikes of 63 or 64 quanta, and of 64 or 65, either side of
+// where the walk changes how it sees the strikes repeat.
+TEST(FastFight, LongWideFightsLeaveTheLoopsTexts) {
+    struct Case {
+        const char* name;
+        const char* m_atk;
+        const char* kept_hp_n;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"63.5 quanta a strike", "635000001", "4.72261808143851E+21"},
+        {"64.5 quanta a strike", "644956796", "4.72261806447862E+21"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameFields state = fight({{Field::hp_n, "4.72261935886965E+21"},
+                                        {Field::m_atk, c.m_atk},
+                                        {Field::m_hp, "1998785"},
+                                        {Field::atk, "1"},
+                                        {Field::def, "0"},
+                                        {Field::m_def, "0"}});
+        GameFields expected = state;
+        for (const auto& [field, text] : {std::pair{Field::hp_n, c.kept_hp_n},
+                                          {Field::m_hp, "0"},
+                                          {Field::sw, "0"},
+                                          {Field::win, "1"}})
+            expected.set_text(field, text);
+        EXPECT_EQ(describe(outcome_of(resolve_battle, state)), describe({expected, ""}));
+    }
+}
+
 // The loop would run forever; the fight raises Overflow with the texts it would keep.
 TEST(FastFight, NeitherSideCanFall) {
     struct Case {
         const char* name;
         const char* m_hp;
         const char* hp_n;
+        const char* atk;
         const char* m_atk;
         const char* kept_m_hp;
         const char* kept_hp_n;
     };
     // clang-format off
     const Case cases[] = {
-        {"both stuck from the start",   "1E+20",                "1E+20",                "60", "1E+20",                "1E+20"},
-        {"player moves once, then not", "5E+20",                "1.00000000000011E+16", "60", "5E+20",                "1.0000000000001E+16"},
-        {"both move, then stop",        "1.00000000000003E+16", "1.00000000000007E+16", "60", "1.00000000000002E+16", "1.00000000000006E+16"},
+        {"both stuck from the start",      "1E+20",                "1E+20",                "50",     "60",     "1E+20",                "1E+20"},
+        {"player moves once, then not",    "5E+20",                "1.00000000000011E+16", "50",     "60",     "5E+20",                "1.0000000000001E+16"},
+        {"both move, then stop",           "1.00000000000003E+16", "1.00000000000007E+16", "50",     "60",     "1.00000000000002E+16", "1.00000000000006E+16"},
+        {"opponent moves twice, then not", "2.95151075363002E+20", "1.47581774894607E+20", "557056", "464264", "2.95151075363E+20",    "1.47581774894607E+20"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -612,7 +647,7 @@ TEST(FastFight, NeitherSideCanFall) {
         const GameFields state = fight({{Field::m_hp, c.m_hp},
                                         {Field::hp_n, c.hp_n},
                                         {Field::m_atk, c.m_atk},
-                                        {Field::atk, "50"}});
+                                        {Field::atk, c.atk}});
         GameFields kept = state;
         kept.set_text(Field::m_hp, c.kept_m_hp);
         kept.set_text(Field::hp_n, c.kept_hp_n);

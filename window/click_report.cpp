@@ -31,12 +31,13 @@ QString points_left(const GameFields& end) {
 }
 
 QString allocation_report(const ClickRow& click, const GameFields& start, const GameFields& end) {
-    const Field raised = allocation_row(click.button)->raised;
-    // A point button that finds too few points writes nothing.
-    if (start.text(raised) == end.text(raised))
+    const AllocationRow& row = *allocation_row(click.button);
+    // Asked of the rule, not told by the texts: past 15 digits the raised value and the points
+    // may both keep their text when a point is spent.
+    if (!spends_points(start, row))
         return QStringLiteral("ポイントが足りません、") + points_left(end);
-    return caption_of(raised) + QLatin1Char(' ') + text_of(end, raised) + QStringLiteral("、") +
-           points_left(end);
+    return caption_of(row.raised) + QLatin1Char(' ') + text_of(end, row.raised) +
+           QStringLiteral("、") + points_left(end);
 }
 
 QString setup_report(const ClickRow& click, const GameFields& start, const GameFields& end) {

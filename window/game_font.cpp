@@ -7,7 +7,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
 #include <clocale>
@@ -50,6 +49,33 @@ bool covers_cjk(const QString& family) {
     return false;
 }
 
+// The first family fontconfig offers for English sans-serif text that covers English and no CJK
+// language. fontconfig ranks the locale's language too, so that under zh_CN a Chinese family
+// comes first; the first one without CJK is the same under every locale. Empty when none.
+QString fontconfig_latin_sans() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=en"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+    QString family;
+    for (int i = 0; fonts != nullptr && i < fonts->nfont && family.isEmpty(); ++i) {
+        FcChar8* name = nullptr;
+        FcLangSet* languages = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+            FcPatternGetLangSet(fonts->fonts[i], FC_LANG, 0, &languages) == FcResultMatch &&
+            FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
+            const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(name));
+            if (!covers_cjk(candidate))
+                family = candidate;
+        }
+    }
+    if (fonts != nullptr)
+        FcFontSetDestroy(fonts);
+    return family;
+}
+
 }  // namespace
 
 void keep_japanese_glyph_forms() {
@@ -74,23 +100,22 @@ QString japanese_family() {
 }
 
 QFont game_font() {
-    // The general font often names an alias such as "Sans Serif"; a family list needs the
-    // real family behind it, or the next family would take over Latin text too.
-    const QString sans = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    // Latin text takes fontconfig's sans for English, not the general font: that one follows the
+    // locale (under ja_JP it is itself a CJK family, with other digits and metrics) and the
+    // platform theme, and the layout is drawn for one look.
+    const QString latin = fontconfig_latin_sans();
     const QString japanese = japanese_family();
     QStringList families;
-    // Under a Chinese or Korean locale the general font is itself a CJK family; first in
-    // the list it would draw kanji in its own forms, so it goes after the Japanese one, and
-    // Latin text comes from the Japanese family instead.
-    if (!covers_cjk(sans))
-        families << sans;
+    // Where no family leaves CJK out, the Japanese family draws Latin text as well.
+    if (!latin.isEmpty())
+        families << latin;
     if (!japanese.isEmpty())
         families << japanese;
-    if (covers_cjk(sans) && sans != japanese)
-        families << sans;
-    QFont font;
-    font.setFamilies(families);
+    // Built from the families alone, not from the application's font, which a platform theme
+    // sets: every property is the font's own, and none is left for a theme's font to fill in.
+    QFont font(families);
     font.setPixelSize(12);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

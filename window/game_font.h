@@ -20,9 +20,10 @@ void keep_japanese_glyph_forms();
 // the sans-serif font the system offers for Japanese. Empty when no font covers Japanese.
 QString japanese_family();
 
-// The 12-pixel font the layout was drawn for: Latin text in the platform's sans, then the
-// Japanese family before any other CJK family, so that kanji take Japanese forms whatever
-// the locale. Needs a QGuiApplication.
+// The 12-pixel font the layout was drawn for, the same under every locale, platform theme and
+// desktop font setting: Latin text in the system's sans for English, then the Japanese family,
+// so that kanji take Japanese forms whatever the locale. Every property is set, so that a
+// widget given it takes nothing from the application's font. Needs a QGuiApplication.
 QFont game_font();
 
 }  // namespace velmoth

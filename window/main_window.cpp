@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -19,17 +20,23 @@
 #include "window/click_report.h"
 #include "window/click_table.h"
 #include "window/error_report.h"
+#include "window/game_font.h"
 #include "window/hint.h"
 #include "window/layout_table.h"
 #include "window/long_line_box.h"
 #include "window/push_button.h"
 #include "window/value_box.h"
+#include "window/window_size.h"
 
 namespace velmoth {
 namespace {
 
 int pixels(int twips) {
     return twips / twips_per_pixel;
+}
+
+QSize layout_size() {
+    return {pixels(client_width), pixels(client_height)};
 }
 
 QString text_of(std::string_view utf8) {
@@ -85,7 +92,9 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
     QAccessible::installFactory(window_accessible);
     setObjectName(QStringLiteral("Velmoth_1"));
     setWindowTitle(QStringLiteral("Velmoth"));
-    setFixedSize(pixels(client_width), pixels(client_height));
+    hold_layout_size(*this, layout_size());
+    // Its own font, not the application's, which a platform theme may replace after start.
+    setFont(game_font());
 
     for (const ControlRow& row : layout_table) {
         QWidget* control = create_control(row);
@@ -191,10 +200,24 @@ bool MainWindow::show_changed_fields() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate(layout_origin_);
     // A plain line in Qt is drawn in the window's text colour.
     painter.setPen(palette().color(QPalette::WindowText));
     for (const LineRow& line : line_table) {
         painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    const QPoint origin = layout_origin(event->size(), layout_size());
+    const QPoint shift = origin - layout_origin_;
+    if (shift.isNull())
+        return;
+    layout_origin_ = origin;
+    // The hidden sw box is a window of its own, placed nowhere in this one.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow())
+            control->move(control->pos() + shift);
     }
 }
 

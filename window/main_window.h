@@ -28,6 +28,9 @@ class MainWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // A desktop may give the window more room than its layout (maximized, full screen, tiled):
+    // the layout stays whole and unscaled, centred on the window's background.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QWidget* create_control(const ControlRow& row);
@@ -39,6 +42,7 @@ class MainWindow : public QWidget {
     GameFields fields_;
     std::array<ValueBox*, field_count> boxes_{};  // all but main's
     LongLineBox* main_box_ = nullptr;
+    QPoint layout_origin_;  // where the layout's top left corner is drawn
     Hint* hint_ = nullptr;
 };
 

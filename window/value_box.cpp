@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
@@ -24,11 +25,23 @@ constexpr int narrowest_stretch = 50;
 constexpr int line_edit_margin = 2;
 
 const QString cut_mark = QStringLiteral("…");
+// A cut keeps this many characters of a mantissa at least, or it keeps no exponent.
+constexpr int mantissa_kept = 3;
+
+// The exponent of a number in exponent form ("E+17" of "3.04831575E+17", "e5" of "1.5e5"), as
+// the game writes and reads it; empty for any other text.
+QString exponent_of(const QString& text) {
+    static const QRegularExpression number_with_exponent(
+        QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)([Ee][+-]?[0-9]+)$"));
+    return number_with_exponent.match(text).captured(1);
+}
 
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     install_value_box_accessibility();
+    // Editable until told otherwise; a palette that arrives later comes by PaletteChange.
+    follow_editable_look(*this);
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, &ValueBox::refit);
     connect(this, &QLineEdit::selectionChanged, this, [this] { selection_from_focus_ = false; });
@@ -67,7 +80,9 @@ ValueBox::Fit ValueBox::fit_text() {
     Fit fit = text.size() <= room ? Fit::whole : Fit::cut;
     if (fit == Fit::whole) {
         const int width = QFontMetrics(font).horizontalAdvance(text);
-        int stretch = width > room ? std::min(99, 100 * room / width + 1) : 100;
+        // Every stretch is tried from the widest down: a glyph's advance is rounded at each
+        // stretch, so a text can be narrower at 95 than at 94, and no estimate can skip ahead.
+        int stretch = width > room ? 99 : 100;
         for (; stretch >= narrowest_stretch; --stretch) {
             font.setStretch(stretch);
             if (QFontMetrics(font).horizontalAdvance(text) <= room)
@@ -148,9 +163,11 @@ QRect ValueBox::drawn_character_rect(int drawn_offset) const {
 
 void ValueBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) &&
-        isReadOnly()) {
-        follow_read_only_look(*this);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ReadOnlyChange) {
+        if (isReadOnly())
+            follow_read_only_look(*this);
+        else
+            follow_editable_look(*this);
     }
 }
 
@@ -163,6 +180,8 @@ void ValueBox::focusInEvent(QFocusEvent* event) {
 
 void ValueBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    if (!isReadOnly())
+        draw_editable_boundary(*this);
     if (is_composing())
         draw_composition_underlines();
     if (cut_at_end())
@@ -171,11 +190,33 @@ void ValueBox::paintEvent(QPaintEvent* event) {
         draw_cut_mark(Qt::LeftEdge);
 }
 
+QString ValueBox::end_mark() const {
+    return end_mark_and_font().first;
+}
+
+std::pair<QString, QFont> ValueBox::end_mark_and_font() const {
+    const QString exponent = exponent_of(drawn_text());
+    if (exponent.isEmpty())
+        return {cut_mark, font()};
+    const QString mark = cut_mark + exponent;
+    const int room =
+        text_room() - fontMetrics().horizontalAdvance(drawn_text().left(mantissa_kept));
+    QFont condensed = font();
+    for (int stretch = 100; stretch >= narrowest_stretch; --stretch) {
+        condensed.setStretch(stretch);
+        if (QFontMetrics(condensed).horizontalAdvance(mark) <= room)
+            return {mark, condensed};
+    }
+    return {cut_mark, font()};
+}
+
 void ValueBox::draw_cut_mark(Qt::Edge edge) {
     // Drawn next to the last character that stays whole, on the box's own background over the
     // rest of the view and the margin that QLineEdit also draws text in.
     const QRect area = text_area();
-    const int width = fontMetrics().horizontalAdvance(cut_mark);
+    const auto [mark_text, mark_font] =
+        edge == Qt::RightEdge ? end_mark_and_font() : std::pair{cut_mark, font()};
+    const int width = QFontMetrics(mark_font).horizontalAdvance(mark_text);
     QRect covered;
     int cut_character = 0;
     if (edge == Qt::RightEdge) {
@@ -213,7 +254,8 @@ void ValueBox::draw_cut_mark(Qt::Edge edge) {
     const QRect mark = edge == Qt::RightEdge
                            ? QRect(covered.left(), area.top(), width, area.height())
                            : QRect(covered.right() + 1 - width, area.top(), width, area.height());
-    painter.drawText(mark, Qt::AlignCenter, cut_mark);
+    painter.setFont(mark_font);
+    painter.drawText(mark, Qt::AlignCenter, mark_text);
 }
 
 QVariant ValueBox::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QTextCharFormat>
+#include <utility>
 
 namespace velmoth {
 
@@ -14,10 +15,12 @@ namespace velmoth {
 // drawn condensed until it fits, down to half width. A text that does not fit even so shows
 // its beginning, with "…" at the right edge while its end is out of view (and at the left
 // edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
-// cut text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box
-// has the window's background, so that the one box a player types into stands out, and takes
-// no text from an input method. In the box that takes typing, an input method's composition is
-// drawn underlined and is measured with the text when the text is condensed or cut.
+// cut text is the tooltip too, whole (or, for a very long one, its beginning). A number in
+// exponent form keeps its exponent in sight after the mark, its mantissa cut instead
+// ("3.048…E+17"), so that its size reads right. A read-only box has the window's background,
+// so that the one box a player types into stands out, and takes no text from an input method.
+// In the box that takes typing, an input method's composition is drawn underlined and is
+// measured with the text when the text is condensed or cut.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 
@@ -37,6 +40,9 @@ class ValueBox : public QLineEdit {
     // end of it is out of view, as the box was last drawn.
     bool cut_at_end() const;
     bool cut_at_start() const;
+    // What a cut draws at the end, over the text: "…", followed by the exponent of a number in
+    // exponent form where the box leaves room for it beside the mantissa's first characters.
+    QString end_mark() const;
 
     // Where the character at `offset` is drawn, in the box's coordinates; empty past the text.
     QRect character_rect(int offset) const;
@@ -75,6 +81,9 @@ class ValueBox : public QLineEdit {
     // Draws with `stretch` from now on, changing the font only if that changes the drawing.
     void use_stretch(int stretch);
     void draw_cut_mark(Qt::Edge edge);
+    // end_mark() and the font it is drawn in: the box's, condensed down to half width where
+    // the exponent would not fit otherwise.
+    std::pair<QString, QFont> end_mark_and_font() const;
     void draw_composition_underlines();
     QRect text_area() const;
     int cursor_x() const;

@@ -5,13 +5,17 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextLayout>
 
 #include <clocale>
+#include <cstdlib>
 
 #include "offscreen_test_main.h"
 #include "window/game_font.h"
+#include "window/value_box.h"
 
 namespace {
 
@@ -55,6 +59,16 @@ class FontTest : public QObject {
         QVERIFY(!japanese.isEmpty());
         QFont reference_font(japanese);
         reference_font.setPixelSize(12);
+        // A font set without Noto Sans CJK JP is told the one family in it that is Japanese:
+        // the others may cover kana as well, with Chinese kanji forms. The family may come by
+        // its name in the locale's language, so the faces are compared, by their head tables
+        // (a face's checksum and dates).
+        if (const QString expected = qEnvironmentVariable("VELMOTH_TEST_JAPANESE_FAMILY");
+            !expected.isEmpty()) {
+            const QByteArray face = QRawFont::fromFont(reference_font).fontTable("head");
+            QVERIFY(!face.isEmpty());
+            QCOMPARE(face, QRawFont::fromFont(QFont(expected)).fontTable("head"));
+        }
         const QList<quint32> expected =
             QRawFont::fromFont(reference_font).glyphIndexesForString(cjk_captions);
 
@@ -73,6 +87,41 @@ class FontTest : public QObject {
         QVERIFY(!runs.first().glyphIndexes().contains(0));
         QCOMPARE(runs.first().rawFont().familyName(),
                  QRawFont::fromFont(QFont(QApplication::font().families().first())).familyName());
+    }
+
+    // As many rows free above the digits' ink as below, to a pixel, in a box of the layout's
+    // height: a family whose line runs tall for kanji would push the digits down.
+    void digits_sit_in_the_middle_of_their_box() {
+        QWidget window;
+        window.setFont(velmoth::game_font());
+        velmoth::ValueBox box(&window);
+        box.setGeometry(0, 0, 105, 18);
+        box.setReadOnly(true);
+        box.setText(QStringLiteral("1234567890"));
+        QStyleOptionFrame option;
+        option.initFrom(&box);
+        option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+        const QRect inside =
+            box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+        const QImage picture = box.grab().toImage();
+        const QColor text = box.palette().color(QPalette::Text);
+        int top = -1;
+        int bottom = -1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                // Ink: nearer the text colour than the background.
+                if (std::abs(picture.pixelColor(x, y).lightness() - text.lightness()) < 100) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        }
+        QVERIFY(top >= 0);
+        const int above = top - inside.top();
+        const int below = inside.bottom() - bottom;
+        QVERIFY2(
+            std::abs(above - below) <= 1,
+            qPrintable(QStringLiteral("%1 px above the digits, %2 below").arg(above).arg(below)));
     }
 };
 

@@ -3,9 +3,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <limits>
 #include <memory>
 
@@ -35,6 +40,50 @@ velmoth::GameFields game_with_main(const QString& text) {
 }
 
 }  // namespace
+
+// What the desktop's accessibility service shows on the session bus while a screen reader
+// runs: enabled, and the address of its bus (one that nothing answers: no reader listens).
+class AccessibilityStatus : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool IsEnabled READ is_enabled)
+    Q_PROPERTY(bool ScreenReaderEnabled READ is_enabled)
+
+  public:
+    explicit AccessibilityStatus(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+    bool is_enabled() const { return true; }
+};
+
+class AccessibilityBusAddress : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
+
+  public:
+    explicit AccessibilityBusAddress(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+
+  public slots:
+    QString GetAddress() { return QStringLiteral("unix:path=/nonexistent/velmoth-test-bus"); }
+};
+
+class EnabledAccessibilityBus : public QObject {
+  public:
+    EnabledAccessibilityBus() {
+        new AccessibilityStatus(this);
+        new AccessibilityBusAddress(this);
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        registered_ = bus.registerObject(QStringLiteral("/org/a11y/bus"), this,
+                                         QDBusConnection::ExportAdaptors) &&
+                      bus.registerService(QStringLiteral("org.a11y.Bus"));
+    }
+    ~EnabledAccessibilityBus() override {
+        QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.a11y.Bus"));
+        QDBusConnection::sessionBus().unregisterObject(QStringLiteral("/org/a11y/bus"));
+    }
+    bool registered() const { return registered_; }
+
+  private:
+    bool registered_ = false;
+};
 
 class LongLineBoxTest : public QObject {
     Q_OBJECT
@@ -176,6 +225,94 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->selected_text(), title.left(box->selection_end()));
     }
 
+    void a_drag_sets_the_primary_selection() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        // Every X11 server has one, so the suite's run on X11 cannot skip this.
+        if (!clipboard->supportsSelection() && QGuiApplication::platformName() != "xcb")
+            QSKIP("this platform has no primary selection; the suite's run on X11 checks it");
+        QVERIFY(clipboard->supportsSelection());
+        open(title);
+        clipboard->setText(previous_primary, QClipboard::Selection);
+        const int y = cursor_rect().center().y();
+        QTest::mousePress(box.get(), Qt::LeftButton, {}, QPoint(3, y));
+        QTest::mouseMove(box.get(), QPoint(main_size.width() - 3, y));
+        QTest::mouseRelease(box.get(), Qt::LeftButton, {}, QPoint(main_size.width() - 3, y));
+        QVERIFY(box->selected_text().size() > 5);
+        QCOMPARE(clipboard->text(QClipboard::Selection), box->selected_text());
+    }
+
+    // Dragged past the left edge, the view scrolls back a character with each move, and the
+    // selection grows with it, as in QLineEdit.
+    void a_drag_past_the_left_edge_scrolls_back() {
+        const QString text = title_and_refusals(100);
+        open(text);
+        QTest::keyClick(box.get(), Qt::Key_End);
+        const int y = cursor_rect().center().y();
+        QTest::mousePress(box.get(), Qt::LeftButton, {}, QPoint(3, y));
+        const int pressed_at = box->cursor_position();
+        QVERIFY(pressed_at > 100);  // the view is at the end
+        constexpr int moves = 20;
+        for (int i = 1; i <= moves; ++i) {
+            QTest::mouseMove(box.get(), QPoint(-5 - i % 2, y));
+            QCOMPARE(box->cursor_position(), pressed_at - i);
+            QVERIFY(box->contentsRect().contains(cursor_rect()));
+        }
+        QTest::mouseRelease(box.get(), Qt::LeftButton, {}, QPoint(-5, y));
+        QCOMPARE(box->selected_text(), text.mid(pressed_at - moves, moves));
+    }
+
+    // As QLineEdit: focus going to the box's own menu or to another window keeps the selection,
+    // so that the menu's Copy copies it and the selection is there on coming back; focus going
+    // elsewhere ends it.
+    void where_focus_goes_decides_whether_the_selection_stays_data() {
+        QTest::addColumn<QString>("away");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("to the box's menu, whose Copy copies it") << "menu" << true;
+        QTest::newRow("to another window") << "window" << true;
+        QTest::newRow("elsewhere") << "elsewhere" << false;
+    }
+    void where_focus_goes_decides_whether_the_selection_stays() {
+        QFETCH(QString, away);
+        QFETCH(bool, kept);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("copied elsewhere"));
+        open(title);
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QVERIFY(box->hasFocus());
+        QTest::keySequence(box.get(), QKeySequence::SelectAll);
+        QCOMPARE(box->selected_text(), title);
+        QWidget other;
+        if (away == "menu") {
+            // The menu runs a loop of its own; Copy is chosen once it is up. Qt 6.8 takes no
+            // click on a menu item sent this way, so the item is triggered as a click would.
+            const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+            QTimer chooser;
+            connect(&chooser, &QTimer::timeout, this, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr)
+                    return;
+                for (QAction* action : menu->actions()) {
+                    if (action->text().startsWith(copy))
+                        action->trigger();
+                }
+                menu->close();
+            });
+            chooser.start(10);
+            const QPoint inside(5, 5);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+            QApplication::sendEvent(box.get(), &event);
+            QCOMPARE(clipboard->text(), title);
+        } else if (away == "window") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!box->hasFocus());
+        } else {
+            box->clearFocus();
+        }
+        QCOMPARE(box->selected_text(), kept ? title : QString());
+    }
+
     // QLineEdit's triple click: a press within the double-click interval after a double click
     // and less than a drag's distance from it.
     void a_third_click_selects_all_data() {
@@ -273,6 +410,36 @@ class LongLineBoxTest : public QObject {
         QVERIFY(!last.isEmpty());
         QVERIFY(last.right() <= cursor_rect().left());
         QVERIFY(box->contentsRect().contains(cursor_rect()));
+    }
+
+    // A refusal added to the title is told as text inserted at the title's end, so that a
+    // screen reader says just the refusal rather than the whole line again.
+    void a_refusal_is_told_as_text_inserted_at_the_end() {
+        // Qt tells screen readers anything only on X11, once the session bus has an enabled
+        // accessibility bus; the suite's run on X11 under a session bus of its own stands one in.
+        if (QGuiApplication::platformName() != "xcb" ||
+            !QDBusConnection::sessionBus().isConnected())
+            QSKIP("no X11 or no session bus; the suite's run on X11 with a session bus checks it");
+        EnabledAccessibilityBus bus;
+        QVERIFY(bus.registered());
+        QTRY_VERIFY(QAccessible::isActive());
+        velmoth::MainWindow window(game_with_main(title));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        static QList<std::pair<int, QString>> inserted;  // where, and what
+        inserted.clear();
+        const QAccessible::UpdateHandler previous =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                if (event->type() == QAccessible::TextInserted) {
+                    const auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+                    inserted.append({insert->changePosition(), insert->textInserted()});
+                }
+            });
+        auto* flee = window.findChild<QPushButton*>("nigeru");
+        QTest::mouseClick(flee, Qt::LeftButton);
+        QTest::mouseClick(flee, Qt::LeftButton);
+        QAccessible::installUpdateHandler(previous);
+        QCOMPARE(inserted, (QList<std::pair<int, QString>>{{15, refusal}, {31, refusal}}));
     }
 
     void a_screen_reader_reads_a_long_main_whole() {

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "offscreen_test_main.h"
@@ -49,6 +51,18 @@ FieldTexts texts_of(const velmoth::GameFields& fields) {
 FieldTexts updated(FieldTexts texts, const FieldTexts& changes) {
     texts.insert(changes);
     return texts;
+}
+
+// How many columns of `area` hold dark ink: text drawn in a light palette.
+int ink_columns(const QImage& image, const QRect& area) {
+    int columns = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+            ink = image.pixelColor(x, y).lightness() < 100;
+        columns += ink ? 1 : 0;
+    }
+    return columns;
 }
 
 // The lines of text wrapped at word boundaries to width pixels, as a message box wraps it, with
@@ -98,6 +112,35 @@ class PlayTest : public QObject {
     QWidget* box(const QString& name) { return window->findChild<QWidget*>(name); }
     QString text_in(const QString& name) { return box(name)->property("text").toString(); }
     QLineEdit* line_edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
+
+    // m_stp after level 1000000, too wide for its box even condensed.
+    velmoth::ValueBox* points_box_of_level_1000000() {
+        open();
+        type_level("1000000");
+        click("battle_s_ok");
+        return window->findChild<velmoth::ValueBox*>("m_stp");
+    }
+
+    // How a plain read-only box of the game, with the font and size of box, draws text.
+    static QImage plain_box_like(const QLineEdit& box, const QString& text) {
+        QLineEdit plain;
+        plain.setReadOnly(true);
+        velmoth::follow_read_only_look(plain);
+        plain.setFont(box.font());
+        plain.resize(box.size());
+        plain.setText(text);
+        plain.setCursorPosition(0);
+        return plain.grab().toImage();
+    }
+
+    static int pixels_differing(const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x)
+                count += one.pixel(x, y) != other.pixel(x, y);
+        }
+        return count;
+    }
 
     FieldTexts shown() {
         FieldTexts texts = texts_of(velmoth::GameFields{});
@@ -266,6 +309,12 @@ class PlayTest : public QObject {
                            "値は何も変わっていません。"}
             << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
                           {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
+        QTest::newRow("a player defense beyond 32 bits fails every attack")
+            << FieldTexts{{"def", "3E+09"}} << "1" << QStringList{"battle_s_ok", "kougeki"}
+            << QStringList{"オーバーフロー", "防御力の値「3E+09」", "下げられない",
+                           "値は何も変わっていません。"}
+            << FieldTexts{{"battle_s", "1"}, {"m_hp", "20"},  {"m_atk", "6"}, {"m_def", "5"},
+                          {"m_stp", "1"},    {"hp_n", "100"}, {"sw", "1"}};
         QTest::newRow("a fight that can never end")
             << FieldTexts{{"sw", "1"},
                           {"m_hp", "1E+20"},
@@ -308,15 +357,23 @@ class PlayTest : public QObject {
         QCOMPARE(text_in("main"), left_by_the_rule["main"] + refusal);
     }
 
+    void a_report_quotes_only_the_beginning_of_a_long_value_data() {
+        QTest::addColumn<int>("length");  // of the value, all nines
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("30 characters, whole") << 30 << "「" + QString(30, '9') + "」";
+        QTest::newRow("31 characters, cut") << 31 << "「" + QString(30, '9') + "…」";
+        QTest::newRow("100000 characters, cut") << 100000 << "「" + QString(30, '9') + "…」";
+    }
     void a_report_quotes_only_the_beginning_of_a_long_value() {
+        QFETCH(int, length);
+        QFETCH(QString, quoted);
         const velmoth::Overflow error("overflow", velmoth::FailedStep::reading_number,
                                       velmoth::Field::hp);
         velmoth::GameFields fields;
-        fields.set_text(velmoth::Field::hp, std::string(100000, '9'));
+        fields.set_text(velmoth::Field::hp, std::string(static_cast<std::size_t>(length), '9'));
         const QString text =
             velmoth::error_report_text(error, velmoth::Rule::allocate_points, fields, false);
-        QVERIFY2(text.contains(QStringLiteral("最大HPの値「") + QString(30, '9') + "…」"),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("最大HPの値") + quoted), qPrintable(text));
         QVERIFY(text.size() < 200);
     }
 
@@ -413,6 +470,8 @@ class PlayTest : public QObject {
             << FieldTexts{} << "18918" << ok << "m_def" << true << "1789453620";
         QTest::newRow("level 18918: its points")
             << FieldTexts{} << "18918" << ok << "m_stp" << true << "357890724";
+        QTest::newRow("level 317: its points")
+            << FieldTexts{} << "317" << ok << "m_stp" << true << "100489";
         QTest::newRow("15 digits and an exponent in a wide box")
             << FieldTexts{{"hp", "1.23456789012346E+18"}} << "" << QStringList{} << "hp" << true
             << "1.23456789012346E+18";
@@ -450,6 +509,17 @@ class PlayTest : public QObject {
             QVERIFY2(stretch >= 50 && stretch < 100, qPrintable(QString::number(stretch)));
             QVERIFY2(width <= fitted->text_room(),
                      qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(fitted->text_room())));
+            // And no further than it must be: at no wider stretch would it fit.
+            for (int wider = stretch + 1; wider < 100; ++wider) {
+                QFont font = fitted->font();
+                font.setStretch(wider);
+                const int wider_width = QFontMetrics(font).horizontalAdvance(fitted->text());
+                QVERIFY2(wider_width > fitted->text_room(),
+                         qPrintable(QStringLiteral("%1 px at stretch %2 fit in %3 too")
+                                        .arg(wider_width)
+                                        .arg(wider)
+                                        .arg(fitted->text_room())));
+            }
         } else {
             QVERIFY(stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
         }
@@ -463,24 +533,28 @@ class PlayTest : public QObject {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("level 1000000: its points") << "1000000"
-                                                   << "m_stp"
-                                                   << "1000000000000" << true;
-        QTest::newRow("level 1000000: its HP, condensed") << "1000000"
-                                                          << "m_hp"
-                                                          << "20000000000000" << false;
-        QTest::newRow("level 123456789: its HP") << "123456789"
-                                                 << "m_hp"
-                                                 << "3.0483157500381E+17" << true;
-        QTest::newRow("level 123456789: its points") << "123456789"
-                                                     << "m_stp"
-                                                     << "1.52415787501905E+16" << true;
+        // What the cut draws at the end: plain digits a mark, a number in exponent form its
+        // exponent after the mark, so that "3.0483157500381E+17" never reads as three.
+        QTest::addColumn<QString>("end_mark");
+        // clang-format off
+        QTest::newRow("level 1000000: its points")
+            << "1000000"   << "m_stp" << "1000000000000"        << true  << "…";
+        QTest::newRow("level 1000000: its HP, condensed")
+            << "1000000"   << "m_hp"  << "20000000000000"       << false << "…";
+        QTest::newRow("level 123456789: its HP")
+            << "123456789" << "m_hp"  << "3.0483157500381E+17"  << true  << "…E+17";
+        QTest::newRow("level 123456789: its attack")
+            << "123456789" << "m_atk" << "9.14494725011431E+16" << true  << "…E+16";
+        QTest::newRow("level 123456789: its points, in the narrowest box")
+            << "123456789" << "m_stp" << "1.52415787501905E+16" << true  << "…E+16";
+        // clang-format on
     }
     void a_number_too_wide_even_condensed_shows_a_cut_mark() {
         QFETCH(QString, level);
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(bool, cut);
+        QFETCH(QString, end_mark);
         open();
         type_level(level);
         QCOMPARE(click("battle_s_ok").message, QString());
@@ -488,6 +562,7 @@ class PlayTest : public QObject {
         QCOMPARE(value->text(), text);
         QCOMPARE(value->cut_at_end(), cut);
         QVERIFY(!value->cut_at_start());
+        QCOMPARE(value->end_mark(), end_mark);
 
         // Drawn over the right edge of the text and nowhere else, the box otherwise as a
         // QLineEdit with its font and text draws it.
@@ -510,14 +585,31 @@ class PlayTest : public QObject {
         QCOMPARE(changed.isEmpty(), !cut);
         if (cut) {
             // The mark, and over the one character it would cut into; frame and margins aside.
+            // A mantissa keeps its first characters beside its exponent.
             int widest = 0;
             for (const QChar character : text)
                 widest = std::max(widest, value->fontMetrics().horizontalAdvance(character));
-            const int mark_width = value->fontMetrics().horizontalAdvance(QStringLiteral("…"));
+            const int mark_width = value->fontMetrics().horizontalAdvance(end_mark);
             QVERIFY2(changed.left() >= value->width() - mark_width - widest - 6,
                      qPrintable(QStringLiteral("changed from x %1 of %2")
                                     .arg(changed.left())
                                     .arg(value->width())));
+            QVERIFY(changed.left() > value->fontMetrics().horizontalAdvance(text.left(3)));
+            // The whole end mark is drawn there: as much ink as it has even at half width.
+            QFont narrowest = value->font();
+            narrowest.setStretch(50);
+            QImage mark_alone(QFontMetrics(narrowest).horizontalAdvance(end_mark), value->height(),
+                              QImage::Format_RGB32);
+            mark_alone.fill(Qt::white);
+            QPainter painter(&mark_alone);
+            painter.setFont(narrowest);
+            painter.setPen(Qt::black);
+            painter.drawText(mark_alone.rect(), Qt::AlignCenter, end_mark);
+            painter.end();
+            QVERIFY2(ink_columns(marked, changed) >= ink_columns(mark_alone, mark_alone.rect()),
+                     qPrintable(QStringLiteral("%1 columns of ink, the mark alone has %2")
+                                    .arg(ink_columns(marked, changed))
+                                    .arg(ink_columns(mark_alone, mark_alone.rect()))));
         }
 
         // The mark is drawn only: the box's text, its copy, its tooltip and what a screen
@@ -538,6 +630,73 @@ class PlayTest : public QObject {
         value->repaint();
         QVERIFY(!value->cut_at_end());
         QCOMPARE(value->cut_at_start(), cut);
+    }
+
+    // What a player reads in a box whose number is cut: its beginning, then the mark, which
+    // hides the rest of the view. The box must look more like a plain box showing that reading
+    // than like one showing any other: digits left under the mark would read as a smaller number.
+    void a_cut_number_reads_as_its_beginning_and_the_mark() {
+        velmoth::ValueBox* value = points_box_of_level_1000000();
+        QCOMPARE(value->text(), QStringLiteral("1000000000000"));
+        const QImage drawn = value->grab().toImage();
+        QString nearest;
+        int fewest = std::numeric_limits<int>::max();
+        QStringList differences;
+        for (const QString& reading :
+             {QStringLiteral("1000…"), QStringLiteral("100…"), QStringLiteral("10000…"),
+              QStringLiteral("100000"), QStringLiteral("1000000000000")}) {
+            const int count = pixels_differing(drawn, plain_box_like(*value, reading));
+            differences << QStringLiteral("%1: %2 pixels").arg(reading).arg(count);
+            if (count < fewest) {
+                fewest = count;
+                nearest = reading;
+            }
+        }
+        QVERIFY2(nearest == QStringLiteral("1000…"),
+                 qPrintable(differences.join(QStringLiteral(", "))));
+    }
+
+    // The mark stands for the characters it hides: selected when the selection reaches under it,
+    // from before it or from under it, and only then.
+    void the_cut_mark_is_selected_with_what_it_hides_data() {
+        QTest::addColumn<int>("from");  // the selection, from the anchor to the cursor
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("digits_selected");
+        QTest::addColumn<bool>("mark_selected");
+        QTest::newRow("nothing selected") << 0 << 0 << false << false;
+        QTest::newRow("the digits in view") << 0 << 4 << true << false;
+        QTest::newRow("from the end to the first hidden digit") << 13 << 4 << false << true;
+        QTest::newRow("from the end into the digits in view") << 13 << 2 << true << true;
+    }
+    void the_cut_mark_is_selected_with_what_it_hides() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, digits_selected);
+        QFETCH(bool, mark_selected);
+        velmoth::ValueBox* value = points_box_of_level_1000000();
+        QCOMPARE(value->text(), QStringLiteral("1000000000000"));
+        value->setSelection(from, to - from);
+        QCOMPARE(value->cursorPosition(), to);  // and so the view stays at the beginning
+        const QImage drawn = value->grab().toImage();
+        // Where a plain box draws the digits "1000", and where it draws "…" after them.
+        const QImage empty = plain_box_like(*value, QString());
+        const QImage digits = plain_box_like(*value, QStringLiteral("1000"));
+        const QImage marked = plain_box_like(*value, QStringLiteral("1000…"));
+        const QColor highlight = value->palette().color(QPalette::Highlight);
+        const auto highlighted_where = [&](const QImage& before, const QImage& after) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                bool column_drawn = false;
+                for (int y = 0; y < drawn.height(); ++y)
+                    column_drawn = column_drawn || before.pixel(x, y) != after.pixel(x, y);
+                for (int y = 0; column_drawn && y < drawn.height(); ++y) {
+                    if (drawn.pixelColor(x, y) == highlight)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QCOMPARE(highlighted_where(empty, digits), digits_selected);
+        QCOMPARE(highlighted_where(digits, marked), mark_selected);
     }
 
     void texts_beyond_a_line_edits_default_limit_stay_whole() {

@@ -182,6 +182,16 @@ class ScreenReaderTest : public QObject {
             << "攻撃力 110、残り 50ポイント";
         QTest::newRow("too few points") << FieldTexts{} << "" << QStringList{"def_100p"}
                                         << "ポイントが足りません、残り 10ポイント";
+        // Past 15 digits a value keeps its text when it rises or falls by a point or ten.
+        QTest::newRow("a point spent on an HP that keeps its text")
+            << FieldTexts{{"hp", "1E+21"}} << "" << QStringList{"hp_p"}
+            << "最大HP 1E+21、残り 9ポイント";
+        QTest::newRow("a point spent from points that keep their text")
+            << FieldTexts{{"stp", "1E+16"}} << "" << QStringList{"hp_p"}
+            << "最大HP 110、残り 1E+16ポイント";
+        QTest::newRow("a point spent where both texts stay")
+            << FieldTexts{{"stp", "1E+16"}, {"def", "1E+16"}} << "" << QStringList{"def_p"}
+            << "防御力 1E+16、残り 1E+16ポイント";
         QTest::newRow("an opponent set up")
             << FieldTexts{{"hp", "150"}} << "1" << QStringList{"battle_s_ok"}
             << "相手 HP 20、攻撃 6、防御 5、ポイント 1、プレーヤーのHP 150";

@@ -5,7 +5,8 @@
 # the icon it gives the window manager, clicks the "1" button of 最大HP, checks that the 最大HP box
 # changed, and saves a screenshot of the window; then types level 18918, presses "ok" and saves a second one beside it
 # (..._level_18918.png), with the opponent's ten-digit values condensed into their boxes. The game
-# runs under the caller's locale, which the machine must have.
+# runs under the caller's locale, which the machine must have. With EXPECTED_LOG set, the game's
+# standard error must show that text, as proof that what the test set up took effect.
 # Usage: xvfb_screenshot_test.sh VELMOTH_BINARY SCREENSHOT_PNG [SCALE_FACTOR]
 set -euo pipefail
 
@@ -122,4 +123,8 @@ grab_after_change "$screenshot" "$opponent_hp_box" "$opponent_shot" ||
     fail "level 18918 and ok did not change the opponent's HP box within 5 s"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game exited: $(cat "$work/velmoth.log")"
+if [ -n "${EXPECTED_LOG:-}" ]; then
+    grep -qF "$EXPECTED_LOG" "$work/velmoth.log" ||
+        fail "the game's log does not show \"$EXPECTED_LOG\": $(cat "$work/velmoth.log")"
+fi
 echo "PASS: screenshots at scale $scale in $screenshot and $opponent_shot"
