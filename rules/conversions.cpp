@@ -20,8 +20,8 @@ constexpr char blank = ' ';
 constexpr char not_allowed = '\0';
 
 // Maps one character starting at text[i] to its ASCII meaning and advances i past it:
-// space, tab and U+3000 become a blank, full-width digits and signs their ASCII forms,
-// anything else not_allowed.
+// space, tab and U+3000 become a blank, full-width digits, signs and commas their ASCII forms,
+// U+2212 (an input method's minus) '-', anything else not_allowed.
 char next_ascii(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
     const unsigned char lead = byte(0);
@@ -37,12 +37,16 @@ char next_ascii(std::string_view text, std::size_t& i) {
     const unsigned char third = byte(2);
     i += 3;
     if (lead == 0xE3 && second == 0x80 && third == 0x80)
-        return blank;                      // U+3000
+        return blank;  // U+3000
+    if (lead == 0xE2 && second == 0x88 && third == 0x92)
+        return '-';                        // U+2212
     if (lead == 0xEF && second == 0xBC) {  // U+FF00..U+FF3F
         if (third >= 0x90 && third <= 0x99)
             return static_cast<char>('0' + (third - 0x90));
         if (third == 0x8B)
             return '+';
+        if (third == 0x8C)
+            return ',';
         if (third == 0x8D)
             return '-';
         if (third == 0x8E)
@@ -92,8 +96,16 @@ std::int64_t leading_digit_exponent(std::string_view number) {
     return exponent;
 }
 
-// Checks the grammar [+-] digits [. digits] [(E|e) [+-] digits], with at least one
-// mantissa digit, on an ASCII text without blanks.
+// Whether s[i] to s[i + 3] are "," and three digits.
+bool is_digit_group(std::string_view s, std::size_t i) {
+    return i + 3 < s.size() && s[i] == ',' && is_digit(s[i + 1]) && is_digit(s[i + 2]) &&
+           is_digit(s[i + 3]);
+}
+
+// Checks the grammar [+-] integral [. digits] [(E|e) [+-] digits], with at least one
+// mantissa digit, on an ASCII text without blanks. The integral digits are plain, or one to
+// three digits and then groups of "," and three digits ("18,918", not "1,2" or "1,0000": a
+// digit after a group is left over, and the text is no number).
 bool is_well_formed(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
@@ -101,6 +113,10 @@ bool is_well_formed(std::string_view s) {
     std::size_t mantissa_digits = 0;
     while (i < s.size() && is_digit(s[i]))
         ++i, ++mantissa_digits;
+    if (mantissa_digits >= 1 && mantissa_digits <= 3) {
+        while (is_digit_group(s, i))
+            i += 4, mantissa_digits += 3;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && is_digit(s[i]))
@@ -229,6 +245,12 @@ ParsedNumber parse_number(std::string_view text) {
     number = number.substr(first, ascii.find_last_not_of(blank) + 1 - first);
     if (!is_well_formed(number))
         return not_a_number;
+    std::string ungrouped;
+    if (number.find(',') != std::string_view::npos) {
+        ungrouped.assign(number);
+        std::erase(ungrouped, ',');
+        number = ungrouped;
+    }
 
     const bool negative = number.front() == '-';
     if (number.front() == '+' || negative)

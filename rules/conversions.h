@@ -12,10 +12,14 @@
 namespace velmoth {
 
 // Number text, read. Blanks (space, tab, U+3000) may surround the number; full-width
-// digits and full-width + - . E e count as their ASCII forms; nothing else is accepted.
+// digits and full-width + - . E e , count as their ASCII forms, and U+2212 as "-". The
+// integral digits may be grouped in threes by ",": one to three digits, then groups of
+// exactly three. Nothing else is accepted.
 //   " 1.5 "   -> 1.5          "-2.5e3"   -> -2500       ".5" -> 0.5     "5." -> 5
-//   "１０"    -> 10           "1e-400"   -> 0 (underflow is accepted)
-//   "1e400"   -> out of range "1,5" "." "" "0x10" "inf" "nan" "12abc" -> not a number
+//   "１０"    -> 10           "−５"      -> -5          "1e-400" -> 0 (underflow is accepted)
+//   "18,918"  -> 18918        "１，０００" -> 1000       "-1,000.5" -> -1000.5
+//   "1e400"   -> out of range
+//   "1,5" "1,0000" ",100" "1.000,5" "." "" "0x10" "inf" "nan" "12abc" "一八" -> not a number
 enum class NumberStatus { number, not_a_number, out_of_range };
 struct ParsedNumber {
     NumberStatus status;

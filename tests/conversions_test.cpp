@@ -118,6 +118,19 @@ const ReadCase read_cases[] = {
     {"\uFF0D\uFF11\uFF0E\uFF15", Reads::number,      -1.5},
     {"\uFF0B3\uFF25\uFF0B2",    Reads::number,       300},
     {"2\uFF45\uFF0D1",          Reads::number,       0.2},
+    {"\u2212\uFF15",            Reads::number,       -5},      // an input method's minus
+    {"\u22125",                  Reads::number,       -5},
+    {"1e\u22122",                Reads::number,       0.01},
+    {"18,918",                  Reads::number,       18918},
+    {"\uFF11\uFF0C\uFF10\uFF10\uFF10", Reads::number, 1000},
+    {"1\uFF0C000,000",          Reads::number,       1000000},
+    {"-1,000.5",                Reads::number,       -1000.5},
+    {"\u22121,000.5",            Reads::number,       -1000.5},
+    {"+999,999",                Reads::number,       999999},
+    {"1,000.",                  Reads::number,       1000},
+    {"1,000e3",                 Reads::number,       1e6},
+    {"0,001",                   Reads::number,       1},
+    {" 12,345 ",                Reads::number,       12345},
     {"0.1",                     Reads::number,       0.1},
     {"9007199254740993",        Reads::number,       9007199254740992},  // correctly rounded
     {"1.7976931348623157e308",  Reads::number,       1.7976931348623157e308},
@@ -139,8 +152,24 @@ const ReadCase read_cases[] = {
     {"abc",                     Reads::not_a_number, 0},
     {"12abc",                   Reads::not_a_number, 0},
     {"1 2",                     Reads::not_a_number, 0},
-    {"1,000",                   Reads::not_a_number, 0},
     {"1,5",                     Reads::not_a_number, 0},
+    {"1,2",                     Reads::not_a_number, 0},
+    {"1,,000",                  Reads::not_a_number, 0},
+    {",100",                    Reads::not_a_number, 0},
+    {"1,0000",                  Reads::not_a_number, 0},
+    {"1234,567",                Reads::not_a_number, 0},  // the first group has at most 3
+    {"1,000,",                  Reads::not_a_number, 0},
+    {"1,000,00",                Reads::not_a_number, 0},
+    {"1.000,5",                 Reads::not_a_number, 0},  // grouping in the fraction
+    {"0.123,456",               Reads::not_a_number, 0},
+    {"1e1,000",                 Reads::not_a_number, 0},  // or in the exponent
+    {"1 000",                   Reads::not_a_number, 0},
+    {"-,100",                   Reads::not_a_number, 0},
+    {"\u2212",                  Reads::not_a_number, 0},
+    {"\u2212\u22125",            Reads::not_a_number, 0},
+    {"5\u2212",                 Reads::not_a_number, 0},
+    {"\u2013" "5",              Reads::not_a_number, 0},  // an en dash is no minus
+    {"\u4E00\u516B\u4E5D\u4E00\u516B", Reads::not_a_number, 0},  // kanji numerals
     {"0x10",                    Reads::not_a_number, 0},
     {"inf",                     Reads::not_a_number, 0},
     {"nan",                     Reads::not_a_number, 0},
@@ -238,9 +267,14 @@ TEST(Conversions, DocumentedExamplesHold) {
     EXPECT_EQ(read_number(".5"), 0.5);
     EXPECT_EQ(read_number("5."), 5);
     EXPECT_EQ(read_number("\uFF11\uFF10"), 10);
+    EXPECT_EQ(read_number("\u2212\uFF15"), -5);
     EXPECT_EQ(read_number("1e-400"), 0);
+    EXPECT_EQ(read_number("18,918"), 18918);
+    EXPECT_EQ(read_number("\uFF11\uFF0C\uFF10\uFF10\uFF10"), 1000);
+    EXPECT_EQ(read_number("-1,000.5"), -1000.5);
     EXPECT_EQ(parse_number("1e400").status, NumberStatus::out_of_range);
-    for (const char* junk : {"1,5", ".", "", "0x10", "inf", "nan", "12abc"}) {
+    for (const char* junk : {"1,5", "1,0000", ",100", "1.000,5", ".", "", "0x10", "inf", "nan",
+                             "12abc", "\u4E00\u516B"}) {
         EXPECT_EQ(parse_number(junk).status, NumberStatus::not_a_number) << junk;
     }
     EXPECT_EQ(format_number(110), "110");

@@ -15,6 +15,10 @@ struct ClickRow;
 // be long and is told whole by flight's report anyway.
 GameFields report_start(const GameFields& fields);
 
+// The words for a level that "ok" ignored, "数値ではありません", shown at the level box and said
+// by a screen reader; empty for any other click.
+QString level_refusal(const ClickRow& click, const GameFields& start);
+
 // What a click that ran to its end did, in the window's words, for a screen reader to say
 // (tests/window/click_report_test.cpp checks each example here):
 //   point button  "最大HP 110、残り 9ポイント"

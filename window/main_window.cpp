@@ -21,6 +21,7 @@
 #include "window/click_table.h"
 #include "window/error_report.h"
 #include "window/game_font.h"
+#include "window/hint.h"
 #include "window/layout_table.h"
 #include "window/long_line_box.h"
 #include "window/push_button.h"
@@ -117,6 +118,7 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
         connect(button, &PushButton::clicked, this,
                 [this, &click, button] { run_click(click, button); });
     }
+    hint_ = new Hint(this);
     show_changed_fields();
     main_box_->setFocus();
 }
@@ -168,6 +170,9 @@ void MainWindow::run_click(const ClickRow& click, PushButton* button) {
         return;
     }
     show_changed_fields();
+    // A refused level changes no box: a player who sees is told why at the box.
+    if (const QString refusal = level_refusal(click, start); !refusal.isEmpty())
+        hint_->show_above(boxes_[index_of(Field::battle_s)], refusal);
     // The boxes that changed are not where focus is, and a screen reader leaves them unread.
     announce(button, click_report(click, start, fields_));
 }

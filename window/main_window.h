@@ -10,6 +10,7 @@
 
 namespace velmoth {
 
+class Hint;
 class LongLineBox;
 struct ClickRow;
 struct ControlRow;
@@ -42,6 +43,7 @@ class MainWindow : public QWidget {
     std::array<ValueBox*, field_count> boxes_{};  // all but main's
     LongLineBox* main_box_ = nullptr;
     QPoint layout_origin_;  // where the layout's top left corner is drawn
+    Hint* hint_ = nullptr;
 };
 
 }  // namespace velmoth

@@ -5,10 +5,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "window/box_look.h"
@@ -41,11 +43,7 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     // Editable until told otherwise; a palette that arrives later comes by PaletteChange.
     follow_editable_look(*this);
     // Typing in the level box changes its text too, so both ways lead here.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        fit_ = fit_text();
-        // A tooltip that shows what the box already shows whole tells nothing.
-        setToolTip(fit_ == Fit::whole ? QString() : tooltip_for(text()));
-    });
+    connect(this, &QLineEdit::textChanged, this, &ValueBox::refit);
     connect(this, &QLineEdit::selectionChanged, this, [this] { selection_from_focus_ = false; });
 }
 
@@ -79,21 +77,28 @@ int ValueBox::text_room() const {
     return text_area().width();
 }
 
+void ValueBox::refit() {
+    fit_ = fit_text();
+    // A tooltip that shows what the box already shows whole tells nothing.
+    setToolTip(fit_ == Fit::whole ? QString() : tooltip_for(drawn_text()));
+}
+
 ValueBox::Fit ValueBox::fit_text() {
+    const QString text = drawn_text();
     const int room = text_room();
     QFont font = this->font();
     font.setStretch(QFont::Unstretched);
     // Every character keeps at least a pixel even condensed, so a text with more characters
     // than the box has pixels cannot fit; measuring it whole would cost a layout of all of it.
-    Fit fit = text().size() <= room ? Fit::whole : Fit::cut;
+    Fit fit = text.size() <= room ? Fit::whole : Fit::cut;
     if (fit == Fit::whole) {
-        const int width = QFontMetrics(font).horizontalAdvance(text());
+        const int width = QFontMetrics(font).horizontalAdvance(text);
         // Every stretch is tried from the widest down: a glyph's advance is rounded at each
         // stretch, so a text can be narrower at 95 than at 94, and no estimate can skip ahead.
         int stretch = width > room ? 99 : 100;
         for (; stretch >= narrowest_stretch; --stretch) {
             font.setStretch(stretch);
-            if (QFontMetrics(font).horizontalAdvance(text()) <= room)
+            if (QFontMetrics(font).horizontalAdvance(text) <= room)
                 break;
         }
         if (stretch < narrowest_stretch)
@@ -128,9 +133,9 @@ bool ValueBox::cut_at_end() const {
     if (fit_ != Fit::cut)
         return false;
     // At its first character the view starts at the beginning, and the text is too wide.
-    if (cursorPosition() == 0)
+    if (drawn_cursor() == 0)
         return true;
-    const QString rest = text().mid(cursorPosition());
+    const QString rest = drawn_text().mid(drawn_cursor());
     if (rest.size() > text_room())
         return true;
     // A pixel of slack: the cursor's rectangle centres on it to a pixel.
@@ -138,9 +143,9 @@ bool ValueBox::cut_at_end() const {
 }
 
 bool ValueBox::cut_at_start() const {
-    if (fit_ != Fit::cut || cursorPosition() == 0)
+    if (fit_ != Fit::cut || drawn_cursor() == 0)
         return false;
-    const QString before = text().left(cursorPosition());
+    const QString before = drawn_text().left(drawn_cursor());
     if (before.size() > text_room())
         return true;
     // A pixel of slack, as at the end: the cursor's rectangle centres on it to a pixel.
@@ -150,13 +155,23 @@ bool ValueBox::cut_at_start() const {
 QRect ValueBox::character_rect(int offset) const {
     if (offset < 0 || offset >= text().size())
         return {};
-    const int cursor = cursorPosition();
+    // The composition is drawn at the cursor, between the characters before and after it.
+    return drawn_character_rect(
+        offset < cursorPosition() ? offset : offset + static_cast<int>(composition_.text.size()));
+}
+
+QRect ValueBox::drawn_character_rect(int drawn_offset) const {
+    const QString text = drawn_text();
+    if (drawn_offset < 0 || drawn_offset >= text.size())
+        return {};
+    const int cursor = drawn_cursor();
     const QFontMetrics metrics = fontMetrics();
-    const int x = offset >= cursor
-                      ? cursor_x() + metrics.horizontalAdvance(text().mid(cursor, offset - cursor))
-                      : cursor_x() - metrics.horizontalAdvance(text().mid(offset, cursor - offset));
+    const int x =
+        drawn_offset >= cursor
+            ? cursor_x() + metrics.horizontalAdvance(text.mid(cursor, drawn_offset - cursor))
+            : cursor_x() - metrics.horizontalAdvance(text.mid(drawn_offset, cursor - drawn_offset));
     const QRect area = text_area();
-    return {x, area.top(), metrics.horizontalAdvance(text().mid(offset, 1)), area.height()};
+    return {x, area.top(), metrics.horizontalAdvance(text.mid(drawn_offset, 1)), area.height()};
 }
 
 void ValueBox::changeEvent(QEvent* event) {
@@ -180,6 +195,8 @@ void ValueBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (!isReadOnly())
         draw_editable_boundary(*this);
+    if (is_composing())
+        draw_composition_underlines();
     if (cut_at_end())
         draw_cut_mark(Qt::RightEdge);
     if (cut_at_start())
@@ -191,11 +208,12 @@ QString ValueBox::end_mark() const {
 }
 
 std::pair<QString, QFont> ValueBox::end_mark_and_font() const {
-    const QString exponent = exponent_of(text());
+    const QString exponent = exponent_of(drawn_text());
     if (exponent.isEmpty())
         return {cut_mark, font()};
     const QString mark = cut_mark + exponent;
-    const int room = text_room() - fontMetrics().horizontalAdvance(text().left(mantissa_kept));
+    const int room =
+        text_room() - fontMetrics().horizontalAdvance(drawn_text().left(mantissa_kept));
     QFont condensed = font();
     for (int stretch = 100; stretch >= narrowest_stretch; --stretch) {
         condensed.setStretch(stretch);
@@ -217,9 +235,9 @@ void ValueBox::draw_cut_mark(Qt::Edge edge) {
     if (edge == Qt::RightEdge) {
         const int mark_left = area.right() + 1 - width;
         cut_character = cursorPositionAt(QPoint(mark_left, area.top()));
-        if (cut_character > 0 && character_rect(cut_character).left() > mark_left)
+        if (cut_character > 0 && drawn_character_rect(cut_character).left() > mark_left)
             --cut_character;
-        const QRect under = character_rect(cut_character);
+        const QRect under = drawn_character_rect(cut_character);
         const int from =
             under.isEmpty() ? mark_left : std::clamp(under.left(), area.left(), mark_left);
         covered =
@@ -227,9 +245,9 @@ void ValueBox::draw_cut_mark(Qt::Edge edge) {
     } else {
         const int mark_right = area.left() + width - 1;
         cut_character = cursorPositionAt(QPoint(mark_right + 1, area.top()));
-        if (character_rect(cut_character).left() >= mark_right + 1)
+        if (drawn_character_rect(cut_character).left() >= mark_right + 1)
             --cut_character;
-        const QRect under = character_rect(cut_character);
+        const QRect under = drawn_character_rect(cut_character);
         const int to =
             under.isEmpty() ? mark_right : std::clamp(under.right(), mark_right, area.right());
         covered =
@@ -251,6 +269,108 @@ void ValueBox::draw_cut_mark(Qt::Edge edge) {
                            : QRect(covered.right() + 1 - width, area.top(), width, area.height());
     painter.setFont(mark_font);
     painter.drawText(mark, Qt::AlignCenter, mark_text);
+}
+
+QVariant ValueBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Qt's read-only line edit still asks for an input method, and then takes its text.
+    if (query == Qt::ImEnabled && isReadOnly())
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+QString ValueBox::drawn_text() const {
+    if (!is_composing())
+        return text();
+    // Every move of the cursor commits an open composition, so it stands at the cursor.
+    return QString(text()).insert(cursorPosition(), composition_.text);
+}
+
+int ValueBox::drawn_cursor() const {
+    return cursorPosition() + composition_.cursor;
+}
+
+void ValueBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Only the level box takes text: any other box shows the game's state alone.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    // The box is lower than the font's line, so the underline the input method asks for would
+    // fall below the room QLineEdit draws in: it is taken out here and drawn inside the box.
+    Composition composition{
+        event->preeditString(), static_cast<int>(event->preeditString().size()), {}};
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (QInputMethodEvent::Attribute attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            composition.cursor = attribute.start;
+        if (attribute.type == QInputMethodEvent::TextFormat) {
+            QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid() && format.underlineStyle() != QTextCharFormat::NoUnderline) {
+                composition.underlines.append({attribute.start, attribute.length,
+                                               format.underlineStyle(), format.underlineColor()});
+                format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+                attribute.value = format;
+            }
+        }
+        attributes.append(attribute);
+    }
+    QInputMethodEvent without_underlines(event->preeditString(), attributes);
+    without_underlines.setCommitString(event->commitString(), event->replacementStart(),
+                                       event->replacementLength());
+    // Set first: a commit changes the text, and the text is measured with what stays composed.
+    composition_ = std::move(composition);
+    QLineEdit::inputMethodEvent(&without_underlines);
+    event->setAccepted(without_underlines.isAccepted());
+    refit();
+}
+
+void ValueBox::draw_composition_underlines() {
+    const QRect area = text_area();
+    const QFontMetrics metrics = fontMetrics();
+    // QLineEdit draws the line from the top of its cursor's rectangle; the digits an input
+    // method composes come from a font of their own, and make the line's ascent.
+    QTextLayout line_layout(drawn_text(), font());
+    line_layout.beginLayout();
+    const QTextLine line = line_layout.createLine();
+    line_layout.endLayout();
+    const int baseline = cursorRect().top() + qRound(line.ascent());
+    // Below the baseline, as the font puts an underline, but no lower than the box's text.
+    const int pen_width = std::max(1, metrics.lineWidth());
+    const int y =
+        std::min(baseline + std::max(1, metrics.underlinePos()), area.bottom() + 1 - pen_width);
+    QPainter painter(this);
+    painter.setClipRect(area.adjusted(-line_edit_margin, 0, line_edit_margin, 0));
+    for (const Underline& underline : composition_.underlines) {
+        const int start = cursorPosition() + underline.start;
+        const QRect first = drawn_character_rect(start);
+        const QRect last = drawn_character_rect(start + underline.length - 1);
+        if (first.isEmpty() || last.isEmpty())
+            continue;
+        QPen pen(underline.colour.isValid() ? underline.colour : palette().color(QPalette::Text));
+        pen.setWidth(pen_width);
+        pen.setCapStyle(Qt::FlatCap);
+        switch (underline.style) {
+            case QTextCharFormat::DashUnderline:
+                pen.setStyle(Qt::DashLine);
+                break;
+            case QTextCharFormat::DotLine:
+                pen.setStyle(Qt::DotLine);
+                break;
+            case QTextCharFormat::DashDotLine:
+                pen.setStyle(Qt::DashDotLine);
+                break;
+            case QTextCharFormat::DashDotDotLine:
+                pen.setStyle(Qt::DashDotDotLine);
+                break;
+            default:
+                // A wave needs rows the box does not have below its text: drawn straight.
+                pen.setStyle(Qt::SolidLine);
+                break;
+        }
+        painter.setPen(pen);
+        painter.drawLine(QPointF(first.left(), y + pen_width / 2.0),
+                         QPointF(last.right() + 1, y + pen_width / 2.0));
+    }
 }
 
 }  // namespace velmoth

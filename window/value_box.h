@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
+#include <QList>
+#include <QTextCharFormat>
 #include <utility>
 
 #include "window/text_box_accessible.h"
@@ -16,13 +19,19 @@ namespace velmoth {
 // edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
 // cut text is the tooltip too, whole (or, for a very long one, its beginning). A number in
 // exponent form keeps its exponent in sight after the mark, its mantissa cut instead
-// ("3.048…E+17"), so that its size reads right. A read-only box
-// has the window's background, so that the one box a player types into stands out.
+// ("3.048…E+17"), so that its size reads right. A read-only box has the window's background,
+// so that the one box a player types into stands out, and takes no text from an input method.
+// In the box that takes typing, an input method's composition is drawn underlined and is
+// measured with the text when the text is condensed or cut.
 class ValueBox : public QLineEdit, public ReadableTextBox {
     Q_OBJECT
 
   public:
     explicit ValueBox(QWidget* parent);
+
+    // The text as drawn: the box's text with an open composition at the cursor.
+    QString drawn_text() const;
+    bool is_composing() const { return !composition_.text.isEmpty(); }
 
     // Shows text from its beginning; the cursor, and so the view, would stay at its end.
     void show_text(const QString& text);
@@ -56,14 +65,34 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     // QLineEdit scrolls to keep its cursor in view.
     void scroll_to(int position) override { setCursorPosition(position); }
 
+    // Read-only, false; otherwise as QLineEdit answers.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
   protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     enum class Fit { whole, condensed, cut };
 
+    // A stretch of the composition that the input method asks to be underlined.
+    struct Underline {
+        int start;  // in the composition
+        int length;
+        QTextCharFormat::UnderlineStyle style;
+        QColor colour;  // invalid: the text's
+    };
+    // The input method's composition, which QLineEdit draws at the cursor but keeps out of
+    // the text; empty when none is open.
+    struct Composition {
+        QString text;
+        int cursor = 0;  // where the input method puts the cursor in it
+        QList<Underline> underlines;
+    };
+
+    void refit();
     Fit fit_text();
     // Draws with `stretch` from now on, changing the font only if that changes the drawing.
     void use_stretch(int stretch);
@@ -71,11 +100,17 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     // end_mark() and the font it is drawn in: the box's, condensed down to half width where
     // the exponent would not fit otherwise.
     std::pair<QString, QFont> end_mark_and_font() const;
+    void draw_composition_underlines();
     QRect text_area() const;
     int cursor_x() const;
+    // The drawn cursor's offset in drawn_text().
+    int drawn_cursor() const;
+    // character_rect() for an offset in drawn_text().
+    QRect drawn_character_rect(int drawn_offset) const;
 
     Fit fit_ = Fit::whole;
     bool selection_from_focus_ = false;
+    Composition composition_;
 };
 
 }  // namespace velmoth

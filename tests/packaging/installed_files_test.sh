@@ -37,12 +37,26 @@ if ! grep -qF "$release" "$root/usr/share/metainfo/io.github.velmoth.metainfo.xm
     exit 1
 fi
 
+# The README's parts for players, in English and in Japanese: the same sections, and nothing that
+# only builds the game.
 readme=$root/usr/$docdir/README.md.gz
-for heading in "## How to play" "## How numbers are written and read"; do
+readme_ja=$root/usr/$docdir/README.ja.md.gz
+for heading in "## How to play" "## The window" "## How numbers are written and read"; do
     zcat "$readme" | grep -qxF "$heading" || { echo "$readme lacks $heading"; exit 1; }
 done
-# What only builds the game is left out.
-zcat "$readme" | grep -qF "make test" && { echo "$readme tells how to build"; exit 1; }
-see_also=$(zcat "$root/usr/share/man/man6/velmoth.6.gz" | sed -n '/^\.SH "SEE ALSO"/,$p')
-echo "$see_also" | grep -qF "$full_docdir/README.md.gz" ||
-    { echo "the manual page's SEE ALSO does not name $full_docdir/README.md.gz: $see_also"; exit 1; }
+for heading in "## 遊び方" "## ウィンドウ" "## 数の書き方と読み方"; do
+    zcat "$readme_ja" | grep -qxF "$heading" || { echo "$readme_ja lacks $heading"; exit 1; }
+done
+for document in "$readme" "$readme_ja"; do
+    [ "$(zcat "$document" | grep -c '^## ')" -eq 3 ] ||
+        { echo "$document has other sections: $(zcat "$document" | grep '^## ')"; exit 1; }
+    zcat "$document" | grep -qF "make test" && { echo "$document tells how to build"; exit 1; }
+done
+# Each manual page sends its reader to the README in its language; man finds the Japanese one
+# under a Japanese locale in man/ja.
+for page in "man6/velmoth.6.gz SEE.ALSO README.md.gz" "ja/man6/velmoth.6.gz 関連項目 README.ja.md.gz"; do
+    set -- $page
+    see_also=$(zcat "$root/usr/share/man/$1" | sed -n "/^\.SH \"\{0,1\}$2/,\$p")
+    echo "$see_also" | grep -qF "$full_docdir/$3" ||
+        { echo "the SEE ALSO of man/$1 does not name $full_docdir/$3: $see_also"; exit 1; }
+done

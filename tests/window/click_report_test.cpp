@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-// The reports documented in click_report.h and the README, one row each, after clicks on a
+// The reports documented in click_report.h and the READMEs, one row each, after clicks on a
 // new game through the rules the window runs.
 #include <QStringList>
 #include <QTest>

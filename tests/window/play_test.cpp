@@ -21,6 +21,7 @@
 #include "rules/rules.h"
 #include "window/box_look.h"
 #include "window/error_report.h"
+#include "window/hint.h"
 #include "window/main_window.h"
 #include "window/value_box.h"
 
@@ -762,12 +763,15 @@ class PlayTest : public QObject {
             << "hp_p" << int(Qt::Key_Return) << int(Qt::ControlModifier) << nothing;
         QTest::newRow("Escape on a button")
             << "hp_p" << int(Qt::Key_Escape) << int(Qt::NoModifier) << nothing;
+        // No button is a default button: Enter in the level box runs no rule.
         QTest::newRow("Return in the level box")
             << "battle_s" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
         QTest::newRow("keypad Enter in the level box")
             << "battle_s" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << nothing;
         QTest::newRow("Return in the title")
             << "main" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
+        QTest::newRow("Return in a read-only box")
+            << "hp" << int(Qt::Key_Return) << int(Qt::NoModifier) << nothing;
     }
     void enter_presses_the_focused_button_only() {
         QFETCH(QString, focus);
@@ -781,8 +785,53 @@ class PlayTest : public QObject {
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(shown(), updated(texts_of(velmoth::GameFields{}), changes));
         QVERIFY(window->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
         for (const QPushButton* button : window->findChildren<QPushButton*>())
             QVERIFY(!button->isDefault());
+    }
+
+    void a_level_that_is_not_a_number_is_told_at_its_box_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("letters") << "abc" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("kanji numerals") << "一八九一八" << true;
+        QTest::newRow("a number") << "１８,９１８" << false;
+    }
+    void a_level_that_is_not_a_number_is_told_at_its_box() {
+        QFETCH(QString, level);
+        QFETCH(bool, told);
+        open();
+        line_edit("battle_s")->setText(level);  // as an input method commits it
+        const FieldTexts before = shown();
+        QCOMPARE(click("battle_s_ok").message, QString());  // no message box
+        auto* hint = window->findChild<velmoth::Hint*>();
+        QCOMPARE(hint->isVisible(), told);
+        if (!told)
+            return;
+        QCOMPARE(shown(), before);
+        QCOMPARE(hint->text(), QStringLiteral("数値ではありません"));
+        // Right above the box, where the eye already is, and over no other box or button.
+        QWidget* box = line_edit("battle_s");
+        const QRect at = QRect(window->mapFromGlobal(hint->geometry().topLeft()), hint->size());
+        QCOMPARE(at.bottom() + 1, box->y());
+        QCOMPARE(at.left(), box->x());
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control))
+                QVERIFY2(!control->isVisible() || !control->geometry().intersects(at),
+                         qPrintable(control->objectName()));
+        }
+
+        // A modifier alone leaves it; the next key takes it away, and so does the next click.
+        QTest::keyClick(box, Qt::Key_Shift);
+        QVERIFY(hint->isVisible());
+        QTest::keyClick(box, Qt::Key_Right);
+        QVERIFY(!hint->isVisible());
+        click("battle_s_ok");
+        QVERIFY(hint->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(shown(), before);
     }
 };
 

@@ -129,6 +129,7 @@ class ScreenReaderTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // A button by its name, or "Enter": Return pressed in the level box.
     void click(const QString& name) {
         // A rule's error comes as a message box; it is closed so that the test goes on.
         QTimer closer;
@@ -137,6 +138,11 @@ class ScreenReaderTest : public QObject {
                 box->close();
         });
         closer.start(10);
+        if (name == "Enter") {
+            value_box("battle_s")->setFocus();
+            QTest::keyClick(value_box("battle_s"), Qt::Key_Return);
+            return;
+        }
         QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
     }
 
@@ -158,7 +164,7 @@ class ScreenReaderTest : public QObject {
         QTest::addColumn<FieldTexts>("start");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("clicks");  // the last is the one heard
-        QTest::addColumn<QString>("heard");       // empty: nothing, the error's report speaks
+        QTest::addColumn<QString>("heard");       // empty: nothing (an error's report speaks)
         const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
         QTest::newRow("a point bought")
             << FieldTexts{} << "" << QStringList{"hp_p"} << "最大HP 110、残り 9ポイント";
@@ -182,6 +188,11 @@ class ScreenReaderTest : public QObject {
             << "相手 HP 20、攻撃 6、防御 5、ポイント 1、プレーヤーのHP 150";
         QTest::newRow("a level that is not a number")
             << FieldTexts{} << "abc" << QStringList{"battle_s_ok"} << "数値ではありません";
+        // Enter in the level box presses no button: no rule runs, and nothing is said.
+        QTest::newRow("Enter in the level box")
+            << FieldTexts{{"hp", "150"}} << "1" << QStringList{"Enter"} << "";
+        QTest::newRow("Enter in the level box, a level that is not a number")
+            << FieldTexts{} << "abc" << QStringList{"Enter"} << "";
         QTest::newRow("a fight won") << FieldTexts{} << "1" << QStringList{"battle_s_ok", "kougeki"}
                                      << "勝ち 1、+1ポイント、残り 11ポイント、残りHP 96";
         QTest::newRow("a fight lost")
