@@ -46,6 +46,9 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     // exponent form where the box leaves room for it beside the mantissa's first characters.
     QString end_mark() const;
 
+    // Read-only, false; otherwise as QLineEdit answers.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     // What a screen reader reads and moves through, in QLineEdit's terms.
     QString text() const override { return QLineEdit::text(); }
     bool is_read_only() const override { return isReadOnly(); }
@@ -64,9 +67,6 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     }
     // QLineEdit scrolls to keep its cursor in view.
     void scroll_to(int position) override { setCursorPosition(position); }
-
-    // Read-only, false; otherwise as QLineEdit answers.
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   protected:
     void changeEvent(QEvent* event) override;
