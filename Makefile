@@ -7,6 +7,9 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+# The build prints the compiler's words and the tests' names, not make's changes of directory.
+MAKEFLAGS += --no-print-directory
+
 FUZZ_SECONDS ?= 60
 START_UP_ROUNDS ?= 20
 FUZZ_TARGETS := number_parser rules_sequence fast_fight

@@ -62,7 +62,7 @@ void BM_WorkedExampleLoss(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkedExampleLoss);
 
-// The strongest opponent that can be fought, both strikes 1: 7157814480 rounds.
+// The strongest opponent that can be fought, damage 1 both ways: 7157814480 rounds.
 void BM_Level18918AllRounds(benchmark::State& state) {
     resolve(state, fight_at("18918", {{Field::def, "2147483647"}, {Field::hp_n, "7157814485"}}));
 }
@@ -77,15 +77,15 @@ BENCHMARK_CAPTURE(BM_FractionalLevel, 1.1, "1.1");
 BENCHMARK_CAPTURE(BM_FractionalLevel, 1.5, "1.5");
 BENCHMARK_CAPTURE(BM_FractionalLevel, 18918.5, "18918.5");
 
-// A player HP of 1.5·10^e against level 18918 whose strike is near half a quantum, or one
+// A player HP of 1.5·10^e against level 18918 whose damage is near half a quantum, or one
 // and a half: the opponent falls after 7157814480 rounds unless the player falls first.
 void BM_WideHp(benchmark::State& state, double quanta) {
     const int exponent = static_cast<int>(state.range(0));
     const double quantum = std::pow(10.0, exponent - 14);
-    const double strike = std::floor(quanta * quantum) + 1;
+    const double damage = std::floor(quanta * quantum) + 1;
     const double opponent_attack = 2147344344;  // 6 × 18918²
     resolve(state, fight_at("18918", {{Field::hp_n, format_number(1.5 * std::pow(10.0, exponent))},
-                                      {Field::def, format_number(opponent_attack - strike)}}));
+                                      {Field::def, format_number(opponent_attack - damage)}}));
 }
 BENCHMARK_CAPTURE(BM_WideHp, half_quantum, 0.5)->DenseRange(15, 23)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_quanta, 1.5)
@@ -93,7 +93,7 @@ BENCHMARK_CAPTURE(BM_WideHp, one_and_a_half_quanta, 1.5)
     ->Unit(benchmark::kMicrosecond);
 
 // The slowest fight found among those the game can set up: the player's HP stays at most
-// 1E+21 (a click adds at most 10^6, which 1E+21 no longer shows), and here its strike is
+// 1E+21 (a click adds at most 10^6, which 1E+21 no longer shows), and here its damage is
 // 10.5 spacings of doubles, about 1.4 quanta: a tie of doubles in every subtraction.
 void BM_GameWorstCase(benchmark::State& state) {
     resolve(state, fight_at("18918", {{Field::hp_n, "6.25E+20"},
@@ -102,7 +102,7 @@ void BM_GameWorstCase(benchmark::State& state) {
 BENCHMARK(BM_GameWorstCase)->Unit(benchmark::kMicrosecond);
 
 // The other slow fight found that the game can set up: an opponent of level 17139.37 with
-// its values copied back into its fields, and the player's strike again 21·2^16, a tie of
+// its values copied back into its fields, and the player's damage again 21·2^16, a tie of
 // doubles; the opponent falls after 5875160080 rounds.
 void BM_GameTieOfDoubles(benchmark::State& state) {
     resolve(state, fight_at("17139.37", {{Field::m_hp, "5875160079.938"},
@@ -133,10 +133,10 @@ void BM_HeaviestWideBothSides(benchmark::State& state) {
 BENCHMARK(BM_HeaviestWideBothSides)->Unit(benchmark::kMillisecond);
 
 // The slowest states a search found, all library-only: both HPs in the 10^23 decade with
-// strikes near one and a half quanta, where each side crosses four binades whose strikes
+// damage near one and a half quanta, where each side crosses four binades whose strikes
 // cycle through 2^16 to 2^19 residues; a fight whose second side walks the top binade
 // of the 10^22 decade (the third slowest is BM_HeaviestWideBothSides); and two fights whose
-// strikes, 21·2^26, are ties of doubles in the binade [2^79, 2^80) of both sides.
+// damage, 21·2^26, is a tie of doubles in the binade [2^79, 2^80) of both sides.
 struct WideFight {
     const char* hp_n;
     const char* m_hp;

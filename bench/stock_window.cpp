@@ -11,16 +11,13 @@
 
 #include "rules/fields.h"
 #include "window/layout_table.h"
+#include "window/qt_text.h"
 
 namespace velmoth {
 namespace {
 
 int pixels(int twips) {
     return twips / twips_per_pixel;
-}
-
-QString text_of(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 }  // namespace
@@ -46,13 +43,13 @@ StockWindow::StockWindow() {
                 break;
             }
             case ControlKind::label:
-                control = new QLabel(text_of(row.caption), this);
+                control = new QLabel(to_qstring(row.caption), this);
                 break;
             case ControlKind::button:
-                control = new QPushButton(text_of(row.caption), this);
+                control = new QPushButton(to_qstring(row.caption), this);
                 break;
         }
-        control->setObjectName(text_of(row.name));
+        control->setObjectName(to_qstring(row.name));
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                              pixels(row.height));
     }

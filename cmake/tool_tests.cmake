@@ -6,6 +6,12 @@
 # reported skipped with what is missing: it never passes without having checked. They are looked
 # for at each configure, so installing what was missing and configuring again brings the test
 # back.
+# velmoth_add_skipped_test(name reason): a test that is reported skipped, saying why.
+function(velmoth_add_skipped_test name reason)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "Skipped: ${reason}")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "^Skipped: ")
+endfunction()
+
 function(velmoth_add_tool_test)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" NAME "TOOLS;FILES;COMMAND")
     set(missing)
@@ -23,9 +29,7 @@ function(velmoth_add_tool_test)
     endforeach()
     if(missing)
         list(JOIN missing ", " missing)
-        add_test(NAME ${arg_NAME}
-                 COMMAND ${CMAKE_COMMAND} -E echo "Skipped: missing: ${missing}")
-        set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "^Skipped: ")
+        velmoth_add_skipped_test(${arg_NAME} "missing: ${missing}")
     else()
         add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
     endif()

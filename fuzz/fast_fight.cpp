@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fight_outcome.h"
 #include "fuzzed_fields.h"
-#include "tests/fight_outcome.h"
 
 using namespace velmoth;
 

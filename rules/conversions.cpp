@@ -277,10 +277,6 @@ double read_number(std::string_view text) {
     return number_or_throw(text, std::nullopt);
 }
 
-std::int32_t read_integer(std::string_view text) {
-    return integer_or_throw(text, std::nullopt);
-}
-
 std::string format_number(double value) {
     return number_text_or_throw(value, std::nullopt);
 }

@@ -31,8 +31,6 @@ ParsedNumber parse_number(std::string_view text);
 bool is_numeric(std::string_view text);
 // Throws TypeMismatch for a text that is not a number, Overflow beyond the double range.
 double read_number(std::string_view text);
-// read_number rounded half to even; throws Overflow outside the 32-bit signed range.
-std::int32_t read_integer(std::string_view text);
 
 // Number text, written: rounded to 15 significant digits, exact ties to even.
 //   110 -> "110"   -0.0 -> "0"   24.2 -> "24.2"   -0.75 -> "-0.75"
@@ -53,6 +51,7 @@ WrittenDecimal written_decimal(double value);
 // The same conversions on a field's current text.
 bool is_numeric(const GameFields& fields, Field field);
 double read_number(const GameFields& fields, Field field);
+// read_number rounded half to even; throws Overflow outside the 32-bit signed range.
 std::int32_t read_integer(const GameFields& fields, Field field);
 void write_number(GameFields& fields, Field field, double value);
 void write_integer(GameFields& fields, Field field, std::int32_t value);

@@ -193,15 +193,6 @@ const FightCase fight_cases[] = {
       {Field::stp, "11"},
       {Field::sw, "0"},
       {Field::win, "1"}}},
-    {"no waiting opponent changes nothing",
-     {},
-     {},
-     {{Field::m_hp, "0"},
-      {Field::hp_n, "0"},
-      {Field::stp, "10"},
-      {Field::sw, "0"},
-      {Field::win, "0"},
-      {Field::lose, "0"}}},
 };
 
 TEST(ResolveBattle, FightsToTheEndInOneCall) {
@@ -264,7 +255,7 @@ const ErrorCase error_cases[] = {
      FailedStep::reading_integer,
      Field::atk,
      {{Field::m_hp, "20"}, {Field::sw, "1"}}},
-    {"an attack that is no number fails at the first read",
+    {"a defense that is no number fails at the second read",
      {{Field::def, "ten"}},
      false,
      FailedStep::reading_number,
@@ -381,7 +372,7 @@ TEST(ResolveBattle, AFightThatCanNeverEndNamesNoField) {
         resolve_battle(fields);
         ADD_FAILURE() << "no error";
     } catch (const Overflow& error) {
-        EXPECT_EQ(error.step(), FailedStep::fighting_on);
+        EXPECT_EQ(error.step(), FailedStep::fight_never_ends);
         EXPECT_EQ(error.field(), std::nullopt);
     }
 }

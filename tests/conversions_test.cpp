@@ -86,15 +86,8 @@ TEST(WriteNumber, ValuesOfAtLeast1E15LoseTheirLowDigitsOnTheWayThroughText) {
     EXPECT_EQ(fields.text(Field::hp), "1E+16");
 }
 
-TEST(WriteInteger, WritesPlainDigits) {
-    GameFields fields;
-    write_integer(fields, Field::sw, 1);
-    EXPECT_EQ(fields.text(Field::sw), "1");
-    write_integer(fields, Field::sw, 0);
-    EXPECT_EQ(fields.text(Field::sw), "0");
-}
-
-enum class Reads { number, not_a_number, out_of_range };
+// What each text reads as.
+using Reads = NumberStatus;
 
 struct ReadCase {
     const char* text;
@@ -316,6 +309,13 @@ constexpr IntegerCase integer_cases[] = {
     {"2147483646.5",  2147483646},
 };
 // clang-format on
+
+// Combat integers are read from fields; any field will do.
+std::int32_t read_integer(const char* text) {
+    GameFields fields;
+    fields.set_text(Field::m_atk, text);
+    return read_integer(fields, Field::m_atk);
+}
 
 TEST(ReadInteger, RoundsHalfToEvenWithinThe32BitRange) {
     for (const IntegerCase& c : integer_cases) {

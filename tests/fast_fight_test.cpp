@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "fight_outcome.h"
 #include "rules/fast_fight/strike_path.h"
 #include "rules/fast_fight/wide_region.h"
 #include "rules/rules.h"
-#include "tests/fight_outcome.h"
 
 namespace velmoth {
 namespace {
@@ -52,10 +52,6 @@ GameFields fight(std::initializer_list<std::pair<Field, std::string>> texts) {
     return fields;
 }
 
-std::string text_of(double value) {
-    return format_number(value);
-}
-
 // Random states as the game's own rules could leave them, and a few texts they never write.
 class StateMaker {
   public:
@@ -63,7 +59,7 @@ class StateMaker {
 
     GameFields state() {
         GameFields fields;
-        fields.set_text(Field::hp, text_of(player_hp()));
+        fields.set_text(Field::hp, format_number(player_hp()));
         fields.set_text(Field::atk, combat_text());
         fields.set_text(Field::def, combat_text());
         fields.set_text(Field::stp, counter_text());
@@ -74,7 +70,7 @@ class StateMaker {
         if (chance(20))
             set_opponent_directly(fields);
         if (chance(10))
-            fields.set_text(Field::hp_n, text_of(player_hp() + fraction()));
+            fields.set_text(Field::hp_n, format_number(player_hp() + fraction()));
         if (chance(3))
             fields.set_text(Field::sw, pick({"0", "2", "-1", "abc", ""}));
         if (chance(2))
@@ -103,39 +99,39 @@ class StateMaker {
             return pick({"abc", "3000000000", "-2147483649"});
         const double value = log_uniform(1, 2147483647) - 1;
         if (chance(10))
-            return text_of(value + 0.5);
-        return text_of(chance(5) ? -value : value);
+            return format_number(value + 0.5);
+        return format_number(chance(5) ? -value : value);
     }
 
     std::string counter_text() {
         if (chance(1))
             return pick({"abc", "1.7976931348623157E+308", "-5"});
-        return text_of(log_uniform(1, 1e6) - 1);
+        return format_number(log_uniform(1, 1e6) - 1);
     }
 
     std::string level_text() {
         switch (below(6)) {
             case 0:
-                return text_of(static_cast<double>(below(200)));
+                return format_number(static_cast<double>(below(200)));
             case 1:
-                return text_of(static_cast<double>(below(400)) / 10);
+                return format_number(static_cast<double>(below(400)) / 10);
             case 2:
-                return text_of(static_cast<double>(below(400)) / 4);
+                return format_number(static_cast<double>(below(400)) / 4);
             case 3:
-                return text_of(-static_cast<double>(below(100)));
+                return format_number(-static_cast<double>(below(100)));
             case 4:
-                return text_of(18900 + static_cast<double>(below(20)));
+                return format_number(18900 + static_cast<double>(below(20)));
             default:
-                return text_of(log_uniform(1, 20000) + fraction());
+                return format_number(log_uniform(1, 20000) + fraction());
         }
     }
 
     void set_opponent_directly(GameFields& fields) {
         const double hp = log_uniform(1, 1e23) + fraction();
-        fields.set_text(Field::m_hp, text_of(chance(5) ? -hp : hp));
+        fields.set_text(Field::m_hp, format_number(chance(5) ? -hp : hp));
         fields.set_text(Field::m_atk, combat_text());
         fields.set_text(Field::m_def, combat_text());
-        fields.set_text(Field::m_stp, text_of(log_uniform(1, 1e9) + fraction()));
+        fields.set_text(Field::m_stp, format_number(log_uniform(1, 1e9) + fraction()));
     }
 
     // Keeps the loop's share of the test short: when both sides would last long, one of
@@ -149,8 +145,8 @@ class StateMaker {
         };
         const double player_damage = damage(Field::atk, Field::m_def);
         const double opponent_damage = damage(Field::m_atk, Field::def);
-        const auto rounds = [](const ParsedNumber& hp, double strike) {
-            return hp.status == NumberStatus::number && hp.value < 1e15 ? hp.value / strike : 1e300;
+        const auto rounds = [](const ParsedNumber& hp, double damage) {
+            return hp.status == NumberStatus::number && hp.value < 1e15 ? hp.value / damage : 1e300;
         };
         const ParsedNumber opponent_hp = parse_number(fields.text(Field::m_hp));
         const ParsedNumber player_hp = parse_number(fields.text(Field::hp_n));
@@ -160,9 +156,9 @@ class StateMaker {
             return;
         const bool cut_opponent = player_hp.value >= 1e15 || chance(60);
         const Field cut = cut_opponent ? Field::m_hp : Field::hp_n;
-        const double strike = cut_opponent ? player_damage : opponent_damage;
+        const double damage_to_cut = cut_opponent ? player_damage : opponent_damage;
         const double value = cut_opponent ? opponent_hp.value : player_hp.value;
-        fields.set_text(cut, text_of(wanted * strike + (value - std::floor(value))));
+        fields.set_text(cut, format_number(wanted * damage_to_cut + (value - std::floor(value))));
     }
 
     std::mt19937_64 random_;
@@ -191,24 +187,25 @@ struct Decade {
     }
 };
 
-// Strikes near half a quantum and one and a half, exact halves, and ties of doubles, on a
+// Damage near half a quantum and one and a half, exact halves, and ties of doubles, on a
 // player HP that starts just above a boundary and crosses it during the fight.
 TEST(FastFight, MatchesTheLoopOnWideHpNearHalfAQuantum) {
     constexpr double rounds = 3000;
     for (int exponent = 15; exponent <= 23; ++exponent) {
         const Decade decade{exponent};
         const double q = decade.quantum();
-        const std::vector<double> strikes{0.5 * q,  0.5 * q - 1,     0.5 * q + 1, 0.47 * q,
+        const std::vector<double> damages{0.5 * q,  0.5 * q - 1,     0.5 * q + 1, 0.47 * q,
                                           0.53 * q, 1.5 * q,         1.5 * q + 3, 1.46 * q,
                                           2.5 * q,  0.5 * q + q / 40};
         for (const double floor : decade.floors()) {
-            for (const double strike : strikes) {
-                if (strike < 1 || strike > 2147483647)
+            for (const double damage : damages) {
+                if (damage < 1 || damage > 2147483647)
                     continue;
-                const double start = floor + rounds / 2 * strike;
-                const GameFields state = fight({{Field::hp_n, text_of(start)},
-                                                {Field::m_atk, text_of(std::floor(strike) + 10)},
-                                                {Field::m_hp, text_of(rounds * 10)}});
+                const double start = floor + rounds / 2 * damage;
+                const GameFields state =
+                    fight({{Field::hp_n, format_number(start)},
+                           {Field::m_atk, format_number(std::floor(damage) + 10)},
+                           {Field::m_hp, format_number(rounds * 10)}});
                 if (!same_as_loop(state))
                     return;
             }
@@ -217,8 +214,8 @@ TEST(FastFight, MatchesTheLoopOnWideHpNearHalfAQuantum) {
 }
 
 // A player HP that crosses floor, a boundary of binades or decades, halfway through.
-std::string crossing(double floor, double strike, double strikes) {
-    return text_of(floor + strikes / 2 * strike);
+std::string crossing(double floor, double damage, double strikes) {
+    return format_number(floor + strikes / 2 * damage);
 }
 
 // Long enough for the cycles of the widest regions (a few hundred thousand strikes).
@@ -226,7 +223,7 @@ TEST(FastFight, MatchesTheLoopOnLongHardFights) {
     struct Case {
         const char* name;
         double floor;
-        double strike;
+        double damage;
         double rounds;
     };
     // clang-format off
@@ -243,9 +240,9 @@ TEST(FastFight, MatchesTheLoopOnLongHardFights) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        same_as_loop(fight({{Field::hp_n, crossing(c.floor, c.strike, c.rounds)},
-                            {Field::m_atk, text_of(c.strike + 10)},
-                            {Field::m_hp, text_of(c.rounds * 10)}}));
+        same_as_loop(fight({{Field::hp_n, crossing(c.floor, c.damage, c.rounds)},
+                            {Field::m_atk, format_number(c.damage + 10)},
+                            {Field::m_hp, format_number(c.rounds * 10)}}));
     }
 }
 
@@ -293,7 +290,7 @@ TEST(FastFight, StrikePathMatchesLiteralStrikes) {
             hp = next;
         }
         const StrikePath path = follow_strikes(start, c.damage, c.strikes);
-        EXPECT_EQ(text_of(path.hp), text_of(hp));
+        EXPECT_EQ(format_number(path.hp), format_number(hp));
         EXPECT_EQ(path.end, end);
         // A stuck path may count whole cycles that took nothing: it only promises that
         // the HP stays put from its count on.
@@ -317,8 +314,8 @@ std::string struck_by_the_round(const std::string& text, std::int32_t damage) {
     return state.text(Field::m_hp);
 }
 
-std::string text_of(std::int64_t digits, int exponent) {
-    return text_of(read_number(std::to_string(digits) + "E" + std::to_string(exponent)));
+std::string decimal_text(std::int64_t digits, int exponent) {
+    return format_number(read_number(std::to_string(digits) + "E" + std::to_string(exponent)));
 }
 
 // A wide region's model of one strike, the region's own and the plain one that the walk
@@ -361,8 +358,8 @@ TEST(FastFight, MatchesTheLoopStrikeByStrikeInWideRegions) {
         const WideRegion region(top, c.damage);
         ASSERT_TRUE(region.holds(top.digits));
         const auto expect_strike = [&](std::int64_t digits, std::int64_t quanta) {
-            ASSERT_EQ(text_of(digits - quanta, top.exponent),
-                      struck_by_the_round(text_of(digits, top.exponent), c.damage))
+            ASSERT_EQ(decimal_text(digits - quanta, top.exponent),
+                      struck_by_the_round(decimal_text(digits, top.exponent), c.damage))
                 << "from digits " << digits;
         };
         std::vector<std::int64_t> starts;
@@ -417,8 +414,8 @@ TEST(FastFight, MatchesTheLoopWithThePlainStrikeFromEveryResidue) {
         ASSERT_TRUE(region.holds(top.digits - residues));
         for (std::int64_t digits = top.digits; digits > top.digits - residues; --digits) {
             WideRegion::PlainStrike plain(region, digits);
-            ASSERT_EQ(text_of(digits - plain(digits), top.exponent),
-                      struck_by_the_round(text_of(digits, top.exponent), c.damage))
+            ASSERT_EQ(decimal_text(digits - plain(digits), top.exponent),
+                      struck_by_the_round(decimal_text(digits, top.exponent), c.damage))
                 << "from digits " << digits;
         }
     }
@@ -439,7 +436,7 @@ TEST(FastFight, FollowAgainEqualsAFreshPath) {
         for (const std::uint64_t limit : limits) {
             const StrikePath again = follow_again(waypoints, damage, limit);
             const StrikePath fresh = follow_strikes(read_number(hp), damage, limit);
-            EXPECT_EQ(text_of(again.hp), text_of(fresh.hp)) << limit;
+            EXPECT_EQ(format_number(again.hp), format_number(fresh.hp)) << limit;
             EXPECT_EQ(again.strikes, fresh.strikes) << limit;
         }
     }
@@ -456,8 +453,8 @@ const ErrorCase error_cases[] = {
     {"atk_not_a_number",            {{Field::atk, "ten"}},                               "TypeMismatch"},
     {"m_atk_beyond_32_bits",        {{Field::m_atk, "2147625966"}},                       "Overflow"},
     {"sw_not_a_number",             {{Field::sw, "on"}, {Field::m_hp, "50"}},             "TypeMismatch"},
-    {"player_strike_beyond_32_bits", {{Field::atk, "2147483647"}, {Field::m_def, "-10"}}, "Overflow"},
-    {"opponent_strike_beyond_32_bits", {{Field::m_atk, "2147483647"}, {Field::def, "-10"}, {Field::m_hp, "50"}}, "Overflow"},
+    {"player_damage_beyond_32_bits", {{Field::atk, "2147483647"}, {Field::m_def, "-10"}}, "Overflow"},
+    {"opponent_damage_beyond_32_bits", {{Field::m_atk, "2147483647"}, {Field::def, "-10"}, {Field::m_hp, "50"}}, "Overflow"},
     {"m_hp_not_a_number",           {{Field::m_hp, "lots"}},                             "TypeMismatch"},
     {"m_hp_beyond_doubles_when_read_back", {{Field::m_hp, "1.7976931348623157E+308"}},   "Overflow"},
     {"hp_n_not_a_number",           {{Field::m_hp, "50"}, {Field::hp_n, ""}},            "TypeMismatch"},
@@ -477,7 +474,7 @@ void PrintTo(const ErrorCase& c, std::ostream* out) {
 
 class FastFightErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(FastFightErrors, SameErrorAfterTheSameWrites) {
+TEST_P(FastFightErrors, AsTheLoop) {
     GameFields state = fight({{Field::m_hp, "20"},
                               {Field::m_atk, "6"},
                               {Field::m_def, "5"},
@@ -490,7 +487,7 @@ TEST_P(FastFightErrors, SameErrorAfterTheSameWrites) {
     same_as_loop(state);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, FastFightErrors, testing::ValuesIn(error_cases),
+INSTANTIATE_TEST_SUITE_P(Each, FastFightErrors, testing::ValuesIn(error_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Level 18918 against a player who takes 1 a round: 7157814480 rounds, checked against the
@@ -524,7 +521,7 @@ void PrintTo(const LongCase& c, std::ostream* out) {
 
 class FastFightLong : public testing::TestWithParam<LongCase> {};
 
-TEST_P(FastFightLong, MatchesTheClosedForm) {
+TEST_P(FastFightLong, ClosedForm) {
     GameFields state;
     state.set_text(Field::battle_s, "18918");
     start_battle(state);

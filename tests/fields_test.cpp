@@ -8,37 +8,11 @@
 namespace velmoth {
 namespace {
 
-struct InitialText {
-    Field field;
-    const char* name;
-    const char* text;
-};
-
-// clang-format off
-constexpr InitialText initial_texts[] = {
-    {Field::main,     "main",     "Velmoth ver1.00"},
-    {Field::hp,       "hp",       "100"},
-    {Field::atk,      "atk",      "10"},
-    {Field::def,      "def",      "10"},
-    {Field::stp,      "stp",      "10"},
-    {Field::hp_n,     "hp_n",     "0"},
-    {Field::m_hp,     "m_hp",     "0"},
-    {Field::m_atk,    "m_atk",    "0"},
-    {Field::m_def,    "m_def",    "0"},
-    {Field::m_stp,    "m_stp",    "0"},
-    {Field::win,      "win",      "0"},
-    {Field::lose,     "lose",     "0"},
-    {Field::sw,       "sw",       "0"},
-    {Field::battle_s, "battle_s", ""},
-};
-// clang-format on
-
-TEST(GameFields, StartsWithTheTextsOfANewGameUnderTheBoxNames) {
-    const GameFields fields;
-    for (const InitialText& row : initial_texts) {
-        EXPECT_EQ(fields.text(row.field), row.text) << row.name;
-        EXPECT_EQ(field_name(row.field), row.name);
-        EXPECT_EQ(field_named(row.name), row.field);
+// What a new game holds is checked where the window shows it (tests/window/layout_test.cpp).
+TEST(GameFields, EachFieldIsFoundByItsName) {
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const auto field = static_cast<Field>(i);
+        EXPECT_EQ(field_named(field_name(field)), field) << field_name(field);
     }
 }
 
@@ -51,11 +25,13 @@ TEST(GameFields, UnknownNamesAreNoFields) {
 TEST(GameFields, SetTextChangesOnlyItsField) {
     GameFields fields;
     fields.set_text(Field::battle_s, "数値");
-    EXPECT_EQ(fields.text(Field::battle_s), "数値");
-    GameFields expected;
-    expected.set_text(Field::battle_s, "数値");
-    EXPECT_EQ(fields, expected);
-    EXPECT_NE(fields, GameFields{});
+    const GameFields new_game;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const auto field = static_cast<Field>(i);
+        EXPECT_EQ(fields.text(field), field == Field::battle_s ? "数値" : new_game.text(field))
+            << field_name(field);
+    }
+    EXPECT_NE(fields, new_game);
 }
 
 }  // namespace

@@ -5,29 +5,27 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <string_view>
 
 #include "rules/rules.h"
 #include "window/click_table.h"
+#include "window/qt_text.h"
 
 namespace velmoth {
 namespace {
 
-QString text_of(const GameFields& fields, Field field) {
-    return QString::fromStdString(fields.text(field));
+QString field_text(const GameFields& fields, Field field) {
+    return to_qstring(fields.text(field));
 }
 
 // The caption of the label that names a field's box on screen; a box the layout left without
 // a label would still be named, by its own name.
-QString caption_of(Field field) {
+QString label_caption(Field field) {
     const auto label = std::ranges::find(layout_table, field_name(field), &ControlRow::buddy);
-    const std::string_view caption =
-        label != layout_table.end() ? label->caption : field_name(field);
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return to_qstring(label != layout_table.end() ? label->caption : field_name(field));
 }
 
 QString points_left(const GameFields& end) {
-    return QStringLiteral("残り %1ポイント").arg(text_of(end, Field::stp));
+    return QStringLiteral("残り %1ポイント").arg(field_text(end, Field::stp));
 }
 
 QString allocation_report(const ClickRow& click, const GameFields& start, const GameFields& end) {
@@ -36,7 +34,7 @@ QString allocation_report(const ClickRow& click, const GameFields& start, const 
     // may both keep their text when a point is spent.
     if (!spends_points(start, row))
         return QStringLiteral("ポイントが足りません、") + points_left(end);
-    return caption_of(row.raised) + QLatin1Char(' ') + text_of(end, row.raised) +
+    return label_caption(row.raised) + QLatin1Char(' ') + field_text(end, row.raised) +
            QStringLiteral("、") + points_left(end);
 }
 
@@ -44,8 +42,9 @@ QString setup_report(const ClickRow& click, const GameFields& start, const GameF
     if (const QString refusal = level_refusal(click, start); !refusal.isEmpty())
         return refusal;
     return QStringLiteral("相手 HP %1、攻撃 %2、防御 %3、ポイント %4、プレーヤーのHP %5")
-        .arg(text_of(end, Field::m_hp), text_of(end, Field::m_atk), text_of(end, Field::m_def),
-             text_of(end, Field::m_stp), text_of(end, Field::hp_n));
+        .arg(field_text(end, Field::m_hp), field_text(end, Field::m_atk),
+             field_text(end, Field::m_def), field_text(end, Field::m_stp),
+             field_text(end, Field::hp_n));
 }
 
 QString fight_report(const GameFields& start, const GameFields& end) {
@@ -58,15 +57,15 @@ QString fight_report(const GameFields& start, const GameFields& end) {
     const bool lost = end.text(Field::hp_n) == "0";
     QStringList parts;
     if (won)
-        parts << QStringLiteral("勝ち ") + text_of(end, Field::win);
+        parts << QStringLiteral("勝ち ") + field_text(end, Field::win);
     if (lost)
-        parts << QStringLiteral("負け ") + text_of(end, Field::lose);
+        parts << QStringLiteral("負け ") + field_text(end, Field::lose);
     if (won) {
         // The reward as the fight read it, from the opponent's points before they were paid.
         parts << QStringLiteral("+%1ポイント").arg(read_integer(start, Field::m_stp))
               << points_left(end);
     }
-    parts << QStringLiteral("残りHP ") + text_of(end, Field::hp_n);
+    parts << QStringLiteral("残りHP ") + field_text(end, Field::hp_n);
     return parts.join(QStringLiteral("、"));
 }
 
@@ -97,8 +96,7 @@ QString click_report(const ClickRow& click, const GameFields& start, const GameF
         case Rule::resolve_battle:
             return fight_report(start, end);
         case Rule::refuse_flight:
-            return QString::fromUtf8(refusal_text.data(),
-                                     static_cast<qsizetype>(refusal_text.size()));
+            return to_qstring(refusal_text);
     }
     return {};
 }

@@ -9,31 +9,28 @@
 
 #include "rules/rules.h"
 #include "window/layout_table.h"
+#include "window/rule.h"
 
 namespace velmoth {
-
-enum class Rule { allocate_points, start_battle, resolve_battle, refuse_flight };
 
 struct ClickRow {
     std::string_view button;
     Rule rule;  // a point button buys by its own row of the allocation table
 };
 
+// One line per line of buttons in the window: a stat's three point buttons, then the others.
 // clang-format off
-inline constexpr std::array<ClickRow, 12> click_table{{
-    {"hp_p",        Rule::allocate_points},
-    {"hp_10p",      Rule::allocate_points},
-    {"hp_100p",     Rule::allocate_points},
-    {"atk_p",       Rule::allocate_points},
-    {"atk_10p",     Rule::allocate_points},
-    {"atk_100p",    Rule::allocate_points},
-    {"def_p",       Rule::allocate_points},
-    {"def_10p",     Rule::allocate_points},
-    {"def_100p",    Rule::allocate_points},
-    {"battle_s_ok", Rule::start_battle},
-    {"kougeki",     Rule::resolve_battle},
-    {"nigeru",      Rule::refuse_flight},
-}};
+inline constexpr std::array<ClickRow, 12> click_table = [] {
+    using enum Rule;
+    return std::array<ClickRow, 12>{{
+        {"hp_p",  allocate_points}, {"hp_10p",  allocate_points}, {"hp_100p",  allocate_points},
+        {"atk_p", allocate_points}, {"atk_10p", allocate_points}, {"atk_100p", allocate_points},
+        {"def_p", allocate_points}, {"def_10p", allocate_points}, {"def_100p", allocate_points},
+        {"battle_s_ok", start_battle},
+        {"kougeki",     resolve_battle},
+        {"nigeru",      refuse_flight},
+    }};
+}();
 // clang-format on
 
 constexpr bool clicks_name_buttons() {

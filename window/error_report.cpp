@@ -6,19 +6,17 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cassert>
 
 #include "rules/battle.h"
 #include "window/layout_table.h"
+#include "window/qt_text.h"
 
 namespace velmoth {
 namespace {
 
 // A value is quoted in the report up to this many characters.
 constexpr qsizetype quoted_length = 30;
-
-QString text_of(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The text with a word joiner (U+2060, drawn as nothing) wherever a line could break inside it:
 // the message box wraps a number or a range as a whole. Full-width digits and "～" would each
@@ -37,13 +35,13 @@ QString unbroken(const QString& text) {
 
 // A field is named as the screen reader names its box; a field the layout had lost would still be
 // reported, by the name of its box.
-QString caption_of(Field field) {
+QString spoken_name(Field field) {
     const auto row = std::ranges::find(layout_table, field_name(field), &ControlRow::name);
-    return text_of(row != layout_table.end() ? row->accessible_name : field_name(field));
+    return to_qstring(row != layout_table.end() ? row->accessible_name : field_name(field));
 }
 
 QString quoted_value(const GameFields& fields, Field field) {
-    const QString value = QString::fromStdString(fields.text(field));
+    const QString value = to_qstring(fields.text(field));
     if (value.size() <= quoted_length)
         return QStringLiteral("「%1」").arg(unbroken(value));
     return QStringLiteral("「%1…」").arg(unbroken(value.left(quoted_length)));
@@ -52,35 +50,32 @@ QString quoted_value(const GameFields& fields, Field field) {
 QString kind_of(const RuleError& error) {
     if (dynamic_cast<const Overflow*>(&error) != nullptr)
         return QStringLiteral("オーバーフローが起きました。");
-    if (dynamic_cast<const TypeMismatch*>(&error) != nullptr)
-        return QStringLiteral("型が一致しません。");
-    return QStringLiteral("エラーが起きました。");
+    return QStringLiteral("型が一致しません。");
 }
 
 QString cause_of(const RuleError& error, const GameFields& fields) {
     const std::optional<Field> field = error.field();
-    // Only a bare conversion, which no rule of the window runs, fails on no field.
-    if (!field && error.step() != FailedStep::fighting_on)
-        return QStringLiteral("数値が扱える範囲を超えています。");
+    // A rule reads and writes fields only, so only the fight that never ends names none.
+    assert(field || error.step() == FailedStep::fight_never_ends);
     switch (error.step()) {
         case FailedStep::reading_number:
             if (dynamic_cast<const TypeMismatch*>(&error) != nullptr) {
                 return QStringLiteral("%1の値%2は数値ではありません。")
-                    .arg(caption_of(*field), quoted_value(fields, *field));
+                    .arg(spoken_name(*field), quoted_value(fields, *field));
             }
             return QStringLiteral("%1の値%2は、計算できる数値の範囲を超えています。")
-                .arg(caption_of(*field), quoted_value(fields, *field));
+                .arg(spoken_name(*field), quoted_value(fields, *field));
         case FailedStep::reading_integer:
             return QStringLiteral("%1の値%2は、戦いに使える整数の範囲%3を超えています。")
-                .arg(caption_of(*field), quoted_value(fields, *field),
+                .arg(spoken_name(*field), quoted_value(fields, *field),
                      unbroken(QStringLiteral("（-2147483648～2147483647）")));
         case FailedStep::writing_number:
             return QStringLiteral("%1の計算結果が、計算できる数値の範囲を超えました。")
-                .arg(caption_of(*field));
+                .arg(spoken_name(*field));
         case FailedStep::striking:
             return QStringLiteral("%1から求めたダメージが、戦いに使える整数の範囲を超えました。")
-                .arg(caption_of(*field));
-        case FailedStep::fighting_on:
+                .arg(spoken_name(*field));
+        case FailedStep::fight_never_ends:
             return QStringLiteral("どちらのHPもこれ以上減らないため、戦いが終わりません。");
     }
     return {};
@@ -98,7 +93,7 @@ QString remedy_for(const RuleError& error, Rule rule, bool wrote) {
         return QStringLiteral("もっと小さいレベルを入力して「ok」を押してください。");
     if (rule != Rule::resolve_battle)
         return {};
-    if (error.step() == FailedStep::fighting_on) {
+    if (error.step() == FailedStep::fight_never_ends) {
         return QStringLiteral(
             "新しい相手を「ok」で決めるまで、「攻撃」は毎回このエラーになります。");
     }

@@ -7,7 +7,7 @@
 
 #include "rules/errors.h"
 #include "rules/fields.h"
-#include "window/click_table.h"
+#include "window/rule.h"
 
 namespace velmoth {
 

@@ -16,12 +16,11 @@ inline constexpr int client_height = 3705;
 
 enum class ControlKind { text_box, label, button };
 
-// Flags of a text box; the other kinds take none.
+// Flags of a text box; the other kinds take none, and a text box without read_only is typed in.
 enum ControlFlag : unsigned {
-    editable = 0,
+    no_flags = 0,
     read_only = 1U << 0,
     hidden = 1U << 1,
-    top_left = 1U << 2,  // a tall box whose single line sits at the top, not the middle
 };
 
 struct ControlRow {
@@ -29,7 +28,6 @@ struct ControlRow {
     ControlKind kind;
     int left, top, width, height;  // twips
     std::string_view caption;      // of a label or a button; a text box shows its field
-    int tab_index;
     unsigned flags;
     // Empty: the caption says it. A button's begins with its caption, so that the name a
     // player hears is the one on screen; a label's tells its box from others of its caption.
@@ -37,53 +35,56 @@ struct ControlRow {
     std::string_view buddy;  // the text box a label names
 };
 
-using enum ControlKind;
-
+// In tab order: Qt's focus chain follows creation order, so rows built in this order need no
+// explicit tab order.
 // clang-format off
-inline constexpr std::array<ControlRow, 42> layout_table{{
-    {"main",        text_box, 120,  120,  2055, 975, "",                   0,  read_only | top_left, "メッセージ",                       ""},
-    {"hp",          text_box, 4080, 600,  1575, 270, "",                   1,  read_only,            "最大HP",                           ""},
-    {"Label2",      label,    4080, 240,  615,  255, "最大HP",             2,  0,                    "",                                 "hp"},
-    {"atk",         text_box, 4080, 1440, 1575, 270, "",                   3,  read_only,            "攻撃力",                           ""},
-    {"Label3",      label,    4080, 1080, 615,  255, "攻撃力",             4,  0,                    "",                                 "atk"},
-    {"def",         text_box, 4080, 2280, 1575, 270, "",                   5,  read_only,            "防御力",                           ""},
-    {"Label4",      label,    4080, 1920, 615,  255, "防御力",             6,  0,                    "",                                 "def"},
-    {"kougeki",     button,   120,  3240, 2775, 375, "攻撃",               7,  0,                    "",                                 ""},
-    {"nigeru",      button,   3000, 3240, 735,  375, "逃げる",             8,  0,                    "",                                 ""},
-    {"Label5",      label,    3960, 2760, 1575, 255, "ステータスポイント", 9,  0,                    "",                                 "stp"},
-    {"stp",         text_box, 5520, 2760, 1815, 270, "",                   10, read_only,            "ステータスポイント",               ""},
-    {"battle_s",    text_box, 120,  2880, 1455, 270, "",                   11, editable,             "数値指定で戦う",                   ""},
-    {"battle_s_ok", button,   1680, 2880, 375,  255, "ok",                 12, 0,                    "okで相手を決める",                 ""},
-    {"Label6",      label,    240,  2520, 1335, 255, "数値指定で戦う",     13, 0,                    "",                                 "battle_s"},
-    {"hp_p",        button,   5760, 600,  255,  255, "1",                  14, 0,                    "1ポイントで最大HP +10",            ""},
-    {"atk_p",       button,   5760, 1440, 255,  255, "1",                  15, 0,                    "1ポイントで攻撃力 +1",             ""},
-    {"def_p",       button,   5760, 2280, 255,  255, "1",                  16, 0,                    "1ポイントで防御力 +1",             ""},
-    {"Label7",      label,    6240, 3360, 735,  255, "by Velmoth",         17, 0,                    "",                                 ""},
-    {"hp_n",        text_box, 2640, 2880, 975,  270, "",                   18, read_only,            "プレーヤーのHP",                    ""},
-    {"Label8",      label,    2400, 2520, 975,  255, "プレーヤー",         19, 0,                    "",                                 ""},
-    {"Label9",      label,    2280, 2880, 375,  255, "HP",                 20, 0,                    "プレーヤーのHP",                    "hp_n"},
-    {"Label10",     label,    2280, 120,  735,  255, "相手",               21, 0,                    "",                                 ""},
-    {"Label11",     label,    2280, 480,  375,  255, "HP",                 22, 0,                    "相手のHP",                          "m_hp"},
-    {"m_hp",        text_box, 2640, 480,  1095, 270, "",                   23, read_only,            "相手のHP",                          ""},
-    {"Label12",     label,    2280, 960,  375,  255, "攻撃",               24, 0,                    "相手の攻撃",                        "m_atk"},
-    {"m_atk",       text_box, 2760, 960,  975,  270, "",                   25, read_only,            "相手の攻撃",                        ""},
-    {"Label13",     label,    2280, 1440, 375,  255, "防御",               26, 0,                    "相手の防御",                        "m_def"},
-    {"m_def",       text_box, 2760, 1440, 975,  270, "",                   27, read_only,            "相手の防御",                        ""},
-    {"Label14",     label,    2280, 1920, 615,  255, "ポイント",           28, 0,                    "相手のポイント",                    "m_stp"},
-    {"m_stp",       text_box, 3000, 1920, 735,  270, "",                   29, read_only,            "相手のポイント",                    ""},
-    {"Label15",     label,    5400, 3360, 735,  255, "2005/9/3",           30, 0,                    "",                                 ""},
-    {"sw",          text_box, 4680, 3240, 255,  270, "",                   31, read_only | hidden,   "戦闘フラグ",                       ""},
-    {"hp_10p",      button,   6120, 600,  495,  255, "100",                32, 0,                    "100ポイントで最大HP +1000",        ""},
-    {"atk_10p",     button,   6120, 1440, 495,  255, "100",                33, 0,                    "100ポイントで攻撃力 +100",         ""},
-    {"def_10p",     button,   6120, 2280, 495,  255, "100",                34, 0,                    "100ポイントで防御力 +100",         ""},
-    {"hp_100p",     button,   6720, 600,  495,  255, "10万",               35, 0,                    "10万ポイントで最大HP +100万",      ""},
-    {"atk_100p",    button,   6720, 1440, 495,  255, "10万",               36, 0,                    "10万ポイントで攻撃力 +10万",       ""},
-    {"def_100p",    button,   6720, 2280, 495,  255, "10万",               37, 0,                    "10万ポイントで防御力 +10万",       ""},
-    {"win",         text_box, 960,  1320, 975,  270, "",                   38, read_only,            "勝ち",                             ""},
-    {"Label1",      label,    240,  1320, 495,  255, "勝ち",               39, 0,                    "",                                 "win"},
-    {"Label16",     label,    240,  1800, 495,  255, "負け",               40, 0,                    "",                                 "lose"},
-    {"lose",        text_box, 960,  1800, 975,  270, "",                   41, read_only,            "負け",                             ""},
-}};
+inline constexpr std::array<ControlRow, 42> layout_table = [] {
+    using enum ControlKind;
+    return std::array<ControlRow, 42>{{
+        {"main",        text_box, 120,  120,  2055, 975, "",                   read_only,            "メッセージ",                       ""},
+        {"hp",          text_box, 4080, 600,  1575, 270, "",                   read_only,            "最大HP",                           ""},
+        {"Label2",      label,    4080, 240,  615,  255, "最大HP",             no_flags,             "",                                 "hp"},
+        {"atk",         text_box, 4080, 1440, 1575, 270, "",                   read_only,            "攻撃力",                           ""},
+        {"Label3",      label,    4080, 1080, 615,  255, "攻撃力",             no_flags,             "",                                 "atk"},
+        {"def",         text_box, 4080, 2280, 1575, 270, "",                   read_only,            "防御力",                           ""},
+        {"Label4",      label,    4080, 1920, 615,  255, "防御力",             no_flags,             "",                                 "def"},
+        {"kougeki",     button,   120,  3240, 2775, 375, "攻撃",               no_flags,             "",                                 ""},
+        {"nigeru",      button,   3000, 3240, 735,  375, "逃げる",             no_flags,             "",                                 ""},
+        {"Label5",      label,    3960, 2760, 1575, 255, "ステータスポイント", no_flags,             "",                                 "stp"},
+        {"stp",         text_box, 5520, 2760, 1815, 270, "",                   read_only,            "ステータスポイント",               ""},
+        {"battle_s",    text_box, 120,  2880, 1455, 270, "",                   no_flags,             "数値指定で戦う",                   ""},
+        {"battle_s_ok", button,   1680, 2880, 375,  255, "ok",                 no_flags,             "okで相手を決める",                 ""},
+        {"Label6",      label,    240,  2520, 1335, 255, "数値指定で戦う",     no_flags,             "",                                 "battle_s"},
+        {"hp_p",        button,   5760, 600,  255,  255, "1",                  no_flags,             "1ポイントで最大HP +10",            ""},
+        {"atk_p",       button,   5760, 1440, 255,  255, "1",                  no_flags,             "1ポイントで攻撃力 +1",             ""},
+        {"def_p",       button,   5760, 2280, 255,  255, "1",                  no_flags,             "1ポイントで防御力 +1",             ""},
+        {"Label7",      label,    6240, 3360, 735,  255, "by Velmoth",         no_flags,             "",                                 ""},
+        {"hp_n",        text_box, 2640, 2880, 975,  270, "",                   read_only,            "プレーヤーのHP",                    ""},
+        {"Label8",      label,    2400, 2520, 975,  255, "プレーヤー",         no_flags,             "",                                 ""},
+        {"Label9",      label,    2280, 2880, 375,  255, "HP",                 no_flags,             "プレーヤーのHP",                    "hp_n"},
+        {"Label10",     label,    2280, 120,  735,  255, "相手",               no_flags,             "",                                 ""},
+        {"Label11",     label,    2280, 480,  375,  255, "HP",                 no_flags,             "相手のHP",                          "m_hp"},
+        {"m_hp",        text_box, 2640, 480,  1095, 270, "",                   read_only,            "相手のHP",                          ""},
+        {"Label12",     label,    2280, 960,  375,  255, "攻撃",               no_flags,             "相手の攻撃",                        "m_atk"},
+        {"m_atk",       text_box, 2760, 960,  975,  270, "",                   read_only,            "相手の攻撃",                        ""},
+        {"Label13",     label,    2280, 1440, 375,  255, "防御",               no_flags,             "相手の防御",                        "m_def"},
+        {"m_def",       text_box, 2760, 1440, 975,  270, "",                   read_only,            "相手の防御",                        ""},
+        {"Label14",     label,    2280, 1920, 615,  255, "ポイント",           no_flags,             "相手のポイント",                    "m_stp"},
+        {"m_stp",       text_box, 3000, 1920, 735,  270, "",                   read_only,            "相手のポイント",                    ""},
+        {"Label15",     label,    5400, 3360, 735,  255, "2005/9/3",           no_flags,             "",                                 ""},
+        {"sw",          text_box, 4680, 3240, 255,  270, "",                   read_only | hidden,   "戦闘フラグ",                       ""},
+        {"hp_10p",      button,   6120, 600,  495,  255, "100",                no_flags,             "100ポイントで最大HP +1000",        ""},
+        {"atk_10p",     button,   6120, 1440, 495,  255, "100",                no_flags,             "100ポイントで攻撃力 +100",         ""},
+        {"def_10p",     button,   6120, 2280, 495,  255, "100",                no_flags,             "100ポイントで防御力 +100",         ""},
+        {"hp_100p",     button,   6720, 600,  495,  255, "10万",               no_flags,             "10万ポイントで最大HP +100万",      ""},
+        {"atk_100p",    button,   6720, 1440, 495,  255, "10万",               no_flags,             "10万ポイントで攻撃力 +10万",       ""},
+        {"def_100p",    button,   6720, 2280, 495,  255, "10万",               no_flags,             "10万ポイントで防御力 +10万",       ""},
+        {"win",         text_box, 960,  1320, 975,  270, "",                   read_only,            "勝ち",                             ""},
+        {"Label1",      label,    240,  1320, 495,  255, "勝ち",               no_flags,             "",                                 "win"},
+        {"Label16",     label,    240,  1800, 495,  255, "負け",               no_flags,             "",                                 "lose"},
+        {"lose",        text_box, 960,  1800, 975,  270, "",                   read_only,            "負け",                             ""},
+    }};
+}();
 // clang-format on
 
 struct LineRow {
@@ -103,20 +104,9 @@ inline constexpr std::array<LineRow, 7> line_table{{
 }};
 // clang-format on
 
-// Qt's focus chain follows creation order, so rows built in tab-index order need no
-// explicit tab order.
-constexpr bool rows_in_tab_order() {
-    for (std::size_t i = 0; i < layout_table.size(); ++i) {
-        if (layout_table[i].tab_index != static_cast<int>(i))
-            return false;
-    }
-    return true;
-}
-static_assert(rows_in_tab_order(), "layout_table rows must be in tab-index order");
-
 constexpr bool button_names_begin_with_captions() {
     for (const ControlRow& row : layout_table) {
-        if (row.kind == button && !row.accessible_name.empty() &&
+        if (row.kind == ControlKind::button && !row.accessible_name.empty() &&
             !row.accessible_name.starts_with(row.caption)) {
             return false;
         }

@@ -13,10 +13,11 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "window/box_look.h"
-#include "window/long_line_box_accessible.h"
+#include "window/text_box_accessible.h"
 
 namespace velmoth {
 namespace {
@@ -33,7 +34,7 @@ constexpr int boundary_reach = 256;
 }  // namespace
 
 LongLineBox::LongLineBox(QWidget* parent) : QWidget(parent) {
-    install_long_line_box_accessibility();
+    install_text_box_accessibility();
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAttribute(Qt::WA_MacShowFocusRect);
@@ -41,7 +42,7 @@ LongLineBox::LongLineBox(QWidget* parent) : QWidget(parent) {
     follow_read_only_look(*this);
 }
 
-void LongLineBox::set_text(const QString& text) {
+void LongLineBox::show_text(const QString& text) {
     const QString old_text = std::exchange(text_, text);
     cursor_ = anchor_ = first_ = 0;
     drop_view();
@@ -279,48 +280,86 @@ void LongLineBox::paintEvent(QPaintEvent*) {
     shown.draw(&painter, QPoint(area.left(), area.top() - ascent_shift), selections, contents);
 }
 
+enum class LongLineBox::CursorMove {
+    next_character,
+    previous_character,
+    next_word,
+    previous_word,
+    line_start,
+    line_end
+};
+
+namespace {
+
+struct KeyRow {
+    QKeySequence::StandardKey key;
+    LongLineBox::CursorMove move;
+    bool selects;  // the anchor stays, so the selection grows or shrinks
+};
+
+// The keys of a read-only QLineEdit that move the cursor; a one-line box has no other lines,
+// so the document's start and end are the line's.
+// clang-format off
+constexpr auto key_table = [] {
+    using enum LongLineBox::CursorMove;
+    return std::array<KeyRow, 16>{{
+        {QKeySequence::MoveToNextChar,        next_character,     false},
+        {QKeySequence::MoveToPreviousChar,    previous_character, false},
+        {QKeySequence::SelectNextChar,        next_character,     true},
+        {QKeySequence::SelectPreviousChar,    previous_character, true},
+        {QKeySequence::MoveToNextWord,        next_word,          false},
+        {QKeySequence::MoveToPreviousWord,    previous_word,      false},
+        {QKeySequence::SelectNextWord,        next_word,          true},
+        {QKeySequence::SelectPreviousWord,    previous_word,      true},
+        {QKeySequence::MoveToStartOfLine,     line_start,         false},
+        {QKeySequence::MoveToStartOfDocument, line_start,         false},
+        {QKeySequence::MoveToEndOfLine,       line_end,           false},
+        {QKeySequence::MoveToEndOfDocument,   line_end,           false},
+        {QKeySequence::SelectStartOfLine,     line_start,         true},
+        {QKeySequence::SelectStartOfDocument, line_start,         true},
+        {QKeySequence::SelectEndOfLine,       line_end,           true},
+        {QKeySequence::SelectEndOfDocument,   line_end,           true},
+    }};
+}();
+// clang-format on
+
+}  // namespace
+
+int LongLineBox::position_after(CursorMove move) const {
+    switch (move) {
+        case CursorMove::next_character:
+            return boundary_from(cursor_, QTextBoundaryFinder::Grapheme, true);
+        case CursorMove::previous_character:
+            return boundary_from(cursor_, QTextBoundaryFinder::Grapheme, false);
+        case CursorMove::next_word:
+            return next_word(cursor_);
+        case CursorMove::previous_word:
+            return previous_word(cursor_);
+        case CursorMove::line_start:
+            return 0;
+        case CursorMove::line_end:
+            return length();
+    }
+    return cursor_;
+}
+
 void LongLineBox::keyPressEvent(QKeyEvent* event) {
-    const int position = cursor_;
     if (event == QKeySequence::Copy) {
         copy_to(QClipboard::Clipboard);
     } else if (event == QKeySequence::SelectAll) {
         select_all();
-    } else if (event == QKeySequence::MoveToNextChar) {
-        move_cursor(anchor_ != cursor_
-                        ? selection_end()
-                        : boundary_from(position, QTextBoundaryFinder::Grapheme, true),
-                    false);
-    } else if (event == QKeySequence::MoveToPreviousChar) {
-        move_cursor(anchor_ != cursor_
-                        ? selection_start()
-                        : boundary_from(position, QTextBoundaryFinder::Grapheme, false),
-                    false);
-    } else if (event == QKeySequence::SelectNextChar) {
-        move_cursor(boundary_from(position, QTextBoundaryFinder::Grapheme, true), true);
-    } else if (event == QKeySequence::SelectPreviousChar) {
-        move_cursor(boundary_from(position, QTextBoundaryFinder::Grapheme, false), true);
-    } else if (event == QKeySequence::MoveToNextWord) {
-        move_cursor(next_word(position), false);
-    } else if (event == QKeySequence::MoveToPreviousWord) {
-        move_cursor(previous_word(position), false);
-    } else if (event == QKeySequence::SelectNextWord) {
-        move_cursor(next_word(position), true);
-    } else if (event == QKeySequence::SelectPreviousWord) {
-        move_cursor(previous_word(position), true);
-    } else if (event == QKeySequence::MoveToStartOfLine ||
-               event == QKeySequence::MoveToStartOfDocument) {
-        move_cursor(0, false);
-    } else if (event == QKeySequence::MoveToEndOfLine ||
-               event == QKeySequence::MoveToEndOfDocument) {
-        move_cursor(length(), false);
-    } else if (event == QKeySequence::SelectStartOfLine ||
-               event == QKeySequence::SelectStartOfDocument) {
-        move_cursor(0, true);
-    } else if (event == QKeySequence::SelectEndOfLine ||
-               event == QKeySequence::SelectEndOfDocument) {
-        move_cursor(length(), true);
     } else {
-        return event->ignore();
+        const auto row = std::ranges::find_if(
+            key_table, [event](const KeyRow& key) { return event == key.key; });
+        if (row == key_table.end())
+            return event->ignore();
+        int position = position_after(row->move);
+        // As QLineEdit, an arrow without Shift first drops a selection at its end that way.
+        if (!row->selects && anchor_ != cursor_ && row->move == CursorMove::next_character)
+            position = selection_end();
+        if (!row->selects && anchor_ != cursor_ && row->move == CursorMove::previous_character)
+            position = selection_start();
+        move_cursor(position, row->selects);
     }
     // As QLineEdit, a selection made by the keys is offered to a middle click as one made by
     // the mouse is.

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "window/text_box_accessible.h"
+
 class QStyleOptionFrame;
 
 namespace velmoth {
@@ -22,10 +24,10 @@ namespace velmoth {
 // right-to-left run would be ordered and scrolled by the stretch in view, not by the whole
 // line. That serves `main`, which only ever holds the title and the refusals, Latin and
 // Japanese text.
-class LongLineBox : public QWidget {
+class LongLineBox : public QWidget, public ReadableTextBox {
     Q_OBJECT
     // The names QLineEdit gives these, so that code reading boxes by property reads both.
-    Q_PROPERTY(QString text READ text WRITE set_text)
+    Q_PROPERTY(QString text READ text WRITE show_text)
     Q_PROPERTY(int cursorPosition READ cursor_position WRITE set_cursor_position)
     Q_PROPERTY(QString selectedText READ selected_text)
     Q_PROPERTY(bool readOnly READ is_read_only CONSTANT)
@@ -34,30 +36,33 @@ class LongLineBox : public QWidget {
   public:
     explicit LongLineBox(QWidget* parent = nullptr);
 
-    const QString& text() const { return text_; }
+    QString text() const override { return text_; }
     // Shows the beginning of `text`, nothing selected.
-    void set_text(const QString& text);
+    void show_text(const QString& text);
 
-    int cursor_position() const { return cursor_; }
-    void set_cursor_position(int position);  // and selects nothing
+    int cursor_position() const override { return cursor_; }
+    void set_cursor_position(int position) override;  // and selects nothing
     // Selects from `anchor` to `position`, the cursor at `position`; 0 <= both <= length.
-    void set_selection(int anchor, int position);
-    int selection_start() const { return std::min(anchor_, cursor_); }
-    int selection_end() const { return std::max(anchor_, cursor_); }
+    void set_selection(int anchor, int position) override;
+    int selection_start() const override { return std::min(anchor_, cursor_); }
+    int selection_end() const override { return std::max(anchor_, cursor_); }
+    // A screen reader is told of every selection here, the one Tab makes too.
+    bool selection_is_from_focus() const override { return false; }
     QString selected_text() const;
 
-    bool is_read_only() const { return true; }
+    bool is_read_only() const override { return true; }
     Qt::Alignment alignment() const { return Qt::AlignLeft | Qt::AlignTop; }
 
-    // The first position in view; the view moves only to keep the cursor in it.
-    int first_visible() const { return first_; }
     // Scrolls the least that brings `position` into view.
-    void scroll_to(int position);
+    void scroll_to(int position) override;
     // Where the character at `position` is drawn in the box, or an empty rectangle when it is
     // out of view.
-    QRect character_rect(int position) const;
+    QRect character_rect(int position) const override;
     // The position nearest to `point` in the box; one past the view's edge when beyond it.
-    int position_at(QPoint point) const;
+    int position_at(QPoint point) const override;
+
+    // Where a key sends the cursor; key_table in the source says which key does what.
+    enum class CursorMove;
 
     // The cursor's rectangle, for tools that follow it; the rest as any widget.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -80,6 +85,7 @@ class LongLineBox : public QWidget {
     int boundary_from(int position, QTextBoundaryFinder::BoundaryType type, bool forward) const;
     int next_word(int position) const;
     int previous_word(int position) const;
+    int position_after(CursorMove move) const;
 
     bool is_third_click(const QMouseEvent& press) const;
 

@@ -25,6 +25,7 @@
 #include "window/layout_table.h"
 #include "window/long_line_box.h"
 #include "window/push_button.h"
+#include "window/qt_text.h"
 #include "window/value_box.h"
 #include "window/window_size.h"
 
@@ -37,10 +38,6 @@ int pixels(int twips) {
 
 QSize layout_size() {
     return {pixels(client_width), pixels(client_height)};
-}
-
-QString text_of(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::size_t index_of(Field field) {
@@ -88,8 +85,10 @@ QAccessibleInterface* window_accessible(const QString& class_name, QObject* obje
 
 MainWindow::MainWindow(GameFields fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)) {
-    // Installed once however many windows are built; it must precede the first query.
-    QAccessible::installFactory(window_accessible);
+    // Once however many windows are built; it must precede the first query.
+    static const bool window_accessible_installed =
+        (QAccessible::installFactory(window_accessible), true);
+    Q_UNUSED(window_accessible_installed);
     setObjectName(QStringLiteral("Velmoth_1"));
     setWindowTitle(QStringLiteral("Velmoth"));
     hold_layout_size(*this, layout_size());
@@ -98,15 +97,15 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
 
     for (const ControlRow& row : layout_table) {
         QWidget* control = create_control(row);
-        control->setObjectName(text_of(row.name));
+        control->setObjectName(to_qstring(row.name));
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                              pixels(row.height));
         if (!row.accessible_name.empty())
-            control->setAccessibleName(text_of(row.accessible_name));
+            control->setAccessibleName(to_qstring(row.accessible_name));
     }
     for (const ControlRow& row : layout_table) {
         if (!row.buddy.empty()) {
-            auto* caption = findChild<QLabel*>(text_of(row.name));
+            auto* caption = findChild<QLabel*>(to_qstring(row.name));
             ValueBox* box = boxes_[index_of(field_named(row.buddy).value())];
             caption->setBuddy(box);
             // Boxes overlap their labels by a pixel and are drawn on top; just under its box,
@@ -115,7 +114,7 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
         }
     }
     for (const ClickRow& click : click_table) {
-        auto* button = findChild<PushButton*>(text_of(click.button));
+        auto* button = findChild<PushButton*>(to_qstring(click.button));
         connect(button, &PushButton::clicked, this,
                 [this, &click, button] { run_click(click, button); });
     }
@@ -135,8 +134,6 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
             // reaches its box whole, however many refusals or pasted digits it holds.
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setReadOnly((row.flags & read_only) != 0);
-            if ((row.flags & top_left) != 0)
-                box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if ((row.flags & hidden) != 0) {
                 // A window of its own that is never shown: screen readers list only the
                 // child widgets that are not windows, and the focus chain skips it.
@@ -147,13 +144,13 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
             return box;
         }
         case ControlKind::label: {
-            auto* caption = new QLabel(text_of(row.caption), this);
+            auto* caption = new QLabel(to_qstring(row.caption), this);
             caption->setTextFormat(Qt::PlainText);
             condense_to_width(caption, pixels(row.width));
             return caption;
         }
         case ControlKind::button: {
-            return new PushButton(text_of(row.caption), this);
+            return new PushButton(to_qstring(row.caption), this);
         }
     }
     return nullptr;
@@ -187,7 +184,7 @@ bool MainWindow::show_changed_fields() {
         if (i == index_of(Field::main)) {
             if (main_box_->text() == text)
                 continue;
-            main_box_->set_text(text);
+            main_box_->show_text(text);
         } else {
             if (boxes_[i]->text() == text)
                 continue;

@@ -12,9 +12,11 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "window/box_look.h"
-#include "window/value_box_accessible.h"
+#include "window/text_box_accessible.h"
 
 namespace velmoth {
 namespace {
@@ -25,6 +27,15 @@ constexpr int narrowest_stretch = 50;
 constexpr int line_edit_margin = 2;
 
 const QString cut_mark = QStringLiteral("…");
+
+// The underlines a pen draws as the input method asks; any other is drawn solid, as a wave
+// needs rows the box does not have below its text.
+constexpr std::pair<QTextCharFormat::UnderlineStyle, Qt::PenStyle> underline_pens[] = {
+    {QTextCharFormat::DashUnderline, Qt::DashLine},
+    {QTextCharFormat::DotLine, Qt::DotLine},
+    {QTextCharFormat::DashDotLine, Qt::DashDotLine},
+    {QTextCharFormat::DashDotDotLine, Qt::DashDotDotLine},
+};
 // A cut keeps this many characters of a mantissa at least, or it keeps no exponent.
 constexpr int mantissa_kept = 3;
 
@@ -39,7 +50,7 @@ QString exponent_of(const QString& text) {
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
-    install_value_box_accessibility();
+    install_text_box_accessibility();
     // Editable until told otherwise; a palette that arrives later comes by PaletteChange.
     follow_editable_look(*this);
     // Typing in the level box changes its text too, so both ways lead here.
@@ -50,6 +61,19 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
 void ValueBox::show_text(const QString& text) {
     setText(text);
     setCursorPosition(0);
+}
+
+void ValueBox::set_cursor_position(int position) {
+    deselect();
+    setCursorPosition(position);
+}
+
+int ValueBox::selection_start() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int ValueBox::selection_end() const {
+    return hasSelectedText() ? selectionEnd() : cursorPosition();
 }
 
 QRect ValueBox::text_area() const {
@@ -336,24 +360,10 @@ void ValueBox::draw_composition_underlines() {
         QPen pen(underline.colour.isValid() ? underline.colour : palette().color(QPalette::Text));
         pen.setWidth(pen_width);
         pen.setCapStyle(Qt::FlatCap);
-        switch (underline.style) {
-            case QTextCharFormat::DashUnderline:
-                pen.setStyle(Qt::DashLine);
-                break;
-            case QTextCharFormat::DotLine:
-                pen.setStyle(Qt::DotLine);
-                break;
-            case QTextCharFormat::DashDotLine:
-                pen.setStyle(Qt::DashDotLine);
-                break;
-            case QTextCharFormat::DashDotDotLine:
-                pen.setStyle(Qt::DashDotDotLine);
-                break;
-            default:
-                // A wave needs rows the box does not have below its text: drawn straight.
-                pen.setStyle(Qt::SolidLine);
-                break;
-        }
+        const auto drawn_as =
+            std::ranges::find(underline_pens, underline.style,
+                              &std::pair<QTextCharFormat::UnderlineStyle, Qt::PenStyle>::first);
+        pen.setStyle(drawn_as != std::end(underline_pens) ? drawn_as->second : Qt::SolidLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(first.left(), y + pen_width / 2.0),
                          QPointF(last.right() + 1, y + pen_width / 2.0));

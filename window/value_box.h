@@ -9,6 +9,8 @@
 #include <QTextCharFormat>
 #include <utility>
 
+#include "window/text_box_accessible.h"
+
 namespace velmoth {
 
 // A text box that shows one value field whole where it can: a text wider than the box is
@@ -21,7 +23,7 @@ namespace velmoth {
 // so that the one box a player types into stands out, and takes no text from an input method.
 // In the box that takes typing, an input method's composition is drawn underlined and is
 // measured with the text when the text is condensed or cut.
-class ValueBox : public QLineEdit {
+class ValueBox : public QLineEdit, public ReadableTextBox {
     Q_OBJECT
 
   public:
@@ -44,13 +46,27 @@ class ValueBox : public QLineEdit {
     // exponent form where the box leaves room for it beside the mantissa's first characters.
     QString end_mark() const;
 
-    // Where the character at `offset` is drawn, in the box's coordinates; empty past the text.
-    QRect character_rect(int offset) const;
-    // Whether the selection is the whole text that Tab selected on entering the box.
-    bool selection_is_from_focus() const { return selection_from_focus_; }
-
     // Read-only, false; otherwise as QLineEdit answers.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // What a screen reader reads and moves through, in QLineEdit's terms.
+    QString text() const override { return QLineEdit::text(); }
+    bool is_read_only() const override { return isReadOnly(); }
+    int cursor_position() const override { return cursorPosition(); }
+    void set_cursor_position(int position) override;
+    int selection_start() const override;
+    int selection_end() const override;
+    void set_selection(int anchor, int position) override {
+        setSelection(anchor, position - anchor);
+    }
+    bool selection_is_from_focus() const override { return selection_from_focus_; }
+    QRect character_rect(int offset) const override;
+    // QLineEdit's own is not const, though it changes nothing.
+    int position_at(QPoint point) const override {
+        return const_cast<ValueBox*>(this)->cursorPositionAt(point);
+    }
+    // QLineEdit scrolls to keep its cursor in view.
+    void scroll_to(int position) override { setCursorPosition(position); }
 
   protected:
     void changeEvent(QEvent* event) override;

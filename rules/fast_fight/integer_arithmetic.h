@@ -20,6 +20,7 @@ constexpr Integer power(Integer base, int exponent) {
 
 // numerator / denominator rounded down, where / rounds towards 0; denominator > 0.
 constexpr std::int64_t floor_div(std::int64_t numerator, std::int64_t denominator) {
+    assert(denominator > 0);
     const std::int64_t quotient = numerator / denominator;
     return quotient * denominator > numerator ? quotient - 1 : quotient;
 }

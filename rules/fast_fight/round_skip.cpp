@@ -48,7 +48,7 @@ void skip_rounds_before_a_fall(GameFields& fields, std::int32_t player_damage,
     write_number(fields, Field::hp_n, player.hp);
     if (opponent.end == PathEnd::stuck && player.end == PathEnd::stuck)
         throw Overflow("overflow: neither side can ever fall, so the fight would never end",
-                       FailedStep::fighting_on, std::nullopt);
+                       FailedStep::fight_never_ends, std::nullopt);
 }
 
 }  // namespace velmoth

@@ -70,9 +70,9 @@ StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                 strikes += taken;
                 continue;
             }
+        } else if (hp >= wide_from && hp < wide_until) {
             // Wide regions: the game's player HP from 10^15 up to its cap of 1E+21 (regions of
             // up to 2^12 residues); above that, and any opponent HP here, only the library.
-        } else if (hp >= wide_from && hp < wide_until) {
             const WrittenDecimal decimal = written_decimal(hp);
             if (const std::optional<WideRun> run = wide.run(decimal, damage, limit - strikes)) {
                 hp = read_decimal({run->digits, decimal.exponent});

@@ -33,8 +33,8 @@ inline constexpr std::uint64_t no_strike_limit = std::numeric_limits<std::uint64
 using Waypoints = std::vector<StrikePath>;
 
 // Strikes on hp (above 0, as read from a text write_number wrote) up to limit, stopping
-// before a strike that would fell it. Takes microseconds below 10^15 and milliseconds
-// at worst above, whatever the number of strikes. Notes where it passed in waypoints.
+// before a strike that would fell it, in a time that does not grow with the number of
+// strikes. Notes where it passed in waypoints.
 StrikePath follow_strikes(double hp, std::int32_t damage, std::uint64_t limit,
                           Waypoints* waypoints = nullptr);
 

@@ -35,6 +35,14 @@ for packaging in first second; do
     }
 done
 deb=$out_dir/first/$deb_name
+dpkg-deb -x "$deb" "$out_dir/contents"
+velmoth=$out_dir/contents/usr/games/velmoth
+# Every check of the program below would fail for want of it.
+[ -x "$velmoth" ] || {
+    echo "FAIL the package has no usr/games/velmoth; it holds:"
+    dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }'
+    exit 1
+}
 
 # Reproducible: each packaging installs the files afresh, so only fixed file times make the two
 # equal, and those are the time of the last commit.
@@ -52,8 +60,6 @@ lintian --pedantic --info --fail-on error,warning "$deb" 2>"$out_dir/lintian.err
 }
 
 field() { dpkg-deb -f "$deb" "$1"; }
-dpkg-deb -x "$deb" "$out_dir/contents"
-velmoth=$out_dir/contents/usr/games/velmoth
 
 [ "$(field Package)" = velmoth ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"

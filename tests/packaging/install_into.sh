@@ -5,4 +5,4 @@
 # Installs afresh under ROOT/usr, so that files left from an earlier run cannot hide a missing one.
 set -eu
 rm -rf "$2"
-cmake --install "$1" --prefix "$2/usr"
+cmake --install "$1" --prefix "$2/usr" >/dev/null

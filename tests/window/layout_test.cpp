@@ -22,7 +22,8 @@
 namespace {
 
 enum class Kind { box, label, button };
-enum Editing { editable, read_only, hidden };
+// Labels and buttons take no editing of their own.
+enum Editing { not_a_box, editable, read_only, hidden };
 
 struct Control {
     const char* name;
@@ -46,45 +47,45 @@ using enum Kind;
 constexpr std::array<Control, 42> controls{{
     {"main",        box,    120,  120,  2055, 975, "Velmoth ver1.00",    read_only},
     {"hp",          box,    4080, 600,  1575, 270, "100",                read_only},
-    {"Label2",      label,  4080, 240,  615,  255, "最大HP",             editable},
+    {"Label2",      label,  4080, 240,  615,  255, "最大HP",             not_a_box},
     {"atk",         box,    4080, 1440, 1575, 270, "10",                 read_only},
-    {"Label3",      label,  4080, 1080, 615,  255, "攻撃力",             editable},
+    {"Label3",      label,  4080, 1080, 615,  255, "攻撃力",             not_a_box},
     {"def",         box,    4080, 2280, 1575, 270, "10",                 read_only},
-    {"Label4",      label,  4080, 1920, 615,  255, "防御力",             editable},
-    {"kougeki",     button, 120,  3240, 2775, 375, "攻撃",               editable},
-    {"nigeru",      button, 3000, 3240, 735,  375, "逃げる",             editable},
-    {"Label5",      label,  3960, 2760, 1575, 255, "ステータスポイント", editable},
+    {"Label4",      label,  4080, 1920, 615,  255, "防御力",             not_a_box},
+    {"kougeki",     button, 120,  3240, 2775, 375, "攻撃",               not_a_box},
+    {"nigeru",      button, 3000, 3240, 735,  375, "逃げる",             not_a_box},
+    {"Label5",      label,  3960, 2760, 1575, 255, "ステータスポイント", not_a_box},
     {"stp",         box,    5520, 2760, 1815, 270, "10",                 read_only},
     {"battle_s",    box,    120,  2880, 1455, 270, "",                   editable},
-    {"battle_s_ok", button, 1680, 2880, 375,  255, "ok",                 editable},
-    {"Label6",      label,  240,  2520, 1335, 255, "数値指定で戦う",     editable},
-    {"hp_p",        button, 5760, 600,  255,  255, "1",                  editable},
-    {"atk_p",       button, 5760, 1440, 255,  255, "1",                  editable},
-    {"def_p",       button, 5760, 2280, 255,  255, "1",                  editable},
-    {"Label7",      label,  6240, 3360, 735,  255, "by Velmoth",         editable},
+    {"battle_s_ok", button, 1680, 2880, 375,  255, "ok",                 not_a_box},
+    {"Label6",      label,  240,  2520, 1335, 255, "数値指定で戦う",     not_a_box},
+    {"hp_p",        button, 5760, 600,  255,  255, "1",                  not_a_box},
+    {"atk_p",       button, 5760, 1440, 255,  255, "1",                  not_a_box},
+    {"def_p",       button, 5760, 2280, 255,  255, "1",                  not_a_box},
+    {"Label7",      label,  6240, 3360, 735,  255, "by Velmoth",         not_a_box},
     {"hp_n",        box,    2640, 2880, 975,  270, "0",                  read_only},
-    {"Label8",      label,  2400, 2520, 975,  255, "プレーヤー",         editable},
-    {"Label9",      label,  2280, 2880, 375,  255, "HP",                 editable},
-    {"Label10",     label,  2280, 120,  735,  255, "相手",               editable},
-    {"Label11",     label,  2280, 480,  375,  255, "HP",                 editable},
+    {"Label8",      label,  2400, 2520, 975,  255, "プレーヤー",         not_a_box},
+    {"Label9",      label,  2280, 2880, 375,  255, "HP",                 not_a_box},
+    {"Label10",     label,  2280, 120,  735,  255, "相手",               not_a_box},
+    {"Label11",     label,  2280, 480,  375,  255, "HP",                 not_a_box},
     {"m_hp",        box,    2640, 480,  1095, 270, "0",                  read_only},
-    {"Label12",     label,  2280, 960,  375,  255, "攻撃",               editable},
+    {"Label12",     label,  2280, 960,  375,  255, "攻撃",               not_a_box},
     {"m_atk",       box,    2760, 960,  975,  270, "0",                  read_only},
-    {"Label13",     label,  2280, 1440, 375,  255, "防御",               editable},
+    {"Label13",     label,  2280, 1440, 375,  255, "防御",               not_a_box},
     {"m_def",       box,    2760, 1440, 975,  270, "0",                  read_only},
-    {"Label14",     label,  2280, 1920, 615,  255, "ポイント",           editable},
+    {"Label14",     label,  2280, 1920, 615,  255, "ポイント",           not_a_box},
     {"m_stp",       box,    3000, 1920, 735,  270, "0",                  read_only},
-    {"Label15",     label,  5400, 3360, 735,  255, "2005/9/3",           editable},
+    {"Label15",     label,  5400, 3360, 735,  255, "2005/9/3",           not_a_box},
     {"sw",          box,    4680, 3240, 255,  270, "0",                  hidden},
-    {"hp_10p",      button, 6120, 600,  495,  255, "100",                editable},
-    {"atk_10p",     button, 6120, 1440, 495,  255, "100",                editable},
-    {"def_10p",     button, 6120, 2280, 495,  255, "100",                editable},
-    {"hp_100p",     button, 6720, 600,  495,  255, "10万",               editable},
-    {"atk_100p",    button, 6720, 1440, 495,  255, "10万",               editable},
-    {"def_100p",    button, 6720, 2280, 495,  255, "10万",               editable},
+    {"hp_10p",      button, 6120, 600,  495,  255, "100",                not_a_box},
+    {"atk_10p",     button, 6120, 1440, 495,  255, "100",                not_a_box},
+    {"def_10p",     button, 6120, 2280, 495,  255, "100",                not_a_box},
+    {"hp_100p",     button, 6720, 600,  495,  255, "10万",               not_a_box},
+    {"atk_100p",    button, 6720, 1440, 495,  255, "10万",               not_a_box},
+    {"def_100p",    button, 6720, 2280, 495,  255, "10万",               not_a_box},
     {"win",         box,    960,  1320, 975,  270, "0",                  read_only},
-    {"Label1",      label,  240,  1320, 495,  255, "勝ち",               editable},
-    {"Label16",     label,  240,  1800, 495,  255, "負け",               editable},
+    {"Label1",      label,  240,  1320, 495,  255, "勝ち",               not_a_box},
+    {"Label16",     label,  240,  1800, 495,  255, "負け",               not_a_box},
     {"lose",        box,    960,  1800, 975,  270, "0",                  read_only},
 }};
 // clang-format on
@@ -94,7 +95,7 @@ bool is_text_box(QWidget* control) {
     return qobject_cast<QLineEdit*>(control) || qobject_cast<velmoth::LongLineBox*>(control);
 }
 
-QString text_of(QWidget* control) {
+QString shown_text(QWidget* control) {
     return control->property("text").toString();
 }
 
@@ -166,7 +167,7 @@ class LayoutTest : public QObject {
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(),
                  pixel_rect(expected.left, expected.top, expected.width, expected.height));
-        QCOMPARE(text_of(widget), QString::fromUtf8(expected.text));
+        QCOMPARE(shown_text(widget), QString::fromUtf8(expected.text));
 
         switch (expected.kind) {
             case box:
@@ -223,7 +224,7 @@ class LayoutTest : public QObject {
             line->setFocus();
             QTest::keyClicks(line, "98");
             QTest::keyClick(line, Qt::Key_Backspace);
-            QCOMPARE(text_of(line), QString::fromUtf8(row.text));
+            QCOMPARE(shown_text(line), QString::fromUtf8(row.text));
             QTest::keyClick(line, Qt::Key_Home);
             QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
             QCOMPARE(line->property("selectedText").toString(), QString::fromUtf8(row.text));
@@ -289,7 +290,7 @@ class LayoutTest : public QObject {
         QCOMPARE(widget->font().pixelSize(), 12);
         const QFontMetrics metrics = widget->fontMetrics();
         const QRect area = text_area(widget);
-        const QString text = text_of(widget);
+        const QString text = shown_text(widget);
         QVERIFY2(metrics.horizontalAdvance(text) <= area.width(),
                  qPrintable(QStringLiteral("%1 px of text in %2 px")
                                 .arg(metrics.horizontalAdvance(text))
@@ -315,7 +316,7 @@ class LayoutTest : public QObject {
             QFont wider = caption->font();
             for (int other = stretch + 1; other <= 100; ++other) {
                 wider.setStretch(other);
-                QVERIFY2(QFontMetrics(wider).horizontalAdvance(text_of(caption)) >
+                QVERIFY2(QFontMetrics(wider).horizontalAdvance(shown_text(caption)) >
                              text_area(caption).width(),
                          qPrintable(QStringLiteral("%1 also fits at stretch %2, not only at %3")
                                         .arg(row.name)

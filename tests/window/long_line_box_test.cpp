@@ -94,7 +94,7 @@ class LongLineBoxTest : public QObject {
     void open(const QString& text) {
         box = std::make_unique<velmoth::LongLineBox>();
         box->resize(main_size);
-        box->set_text(text);
+        box->show_text(text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         box->activateWindow();
@@ -102,6 +102,13 @@ class LongLineBoxTest : public QObject {
     }
 
     QRect cursor_rect() const { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+    // The first position the box draws; characters before it are out of view.
+    int first_shown() const {
+        int position = 0;
+        while (position < box->text().size() && box->character_rect(position).isEmpty())
+            ++position;
+        return position;
+    }
 
     // A left-button event at a time of its own: QTest's clicks are always too far apart to be a
     // triple click.
@@ -176,7 +183,7 @@ class LongLineBoxTest : public QObject {
             box->contentsRect().contains(cursor_rect()),
             qPrintable(
                 QStringLiteral("cursor at %1,%2").arg(cursor_rect().x()).arg(cursor_rect().y())));
-        if (cursor < box->first_visible())
+        if (cursor < first_shown())
             QFAIL("the cursor is left of the view");
     }
 
@@ -355,9 +362,9 @@ class LongLineBoxTest : public QObject {
     void a_new_text_shows_its_beginning() {
         open(title_and_refusals(100));
         QTest::keyClick(box.get(), Qt::Key_End);
-        QVERIFY(box->first_visible() > 0);
-        box->set_text(title_and_refusals(101));
-        QCOMPARE(box->first_visible(), 0);
+        QVERIFY(first_shown() > 0);
+        box->show_text(title_and_refusals(101));
+        QCOMPARE(first_shown(), 0);
         QCOMPARE(box->cursor_position(), 0);
         QCOMPARE(box->selected_text(), QString());
     }
@@ -405,7 +412,7 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->grab().toImage(), left_to_right);
 
         QTest::keyClick(box.get(), Qt::Key_End);
-        QVERIFY(box->first_visible() > 0);
+        QVERIFY(first_shown() > 0);
         const QRect last = box->character_rect(static_cast<int>(text.size()) - 1);
         QVERIFY(!last.isEmpty());
         QVERIFY(last.right() <= cursor_rect().left());

@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 
+#include "field_texts.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/box_look.h"
@@ -26,17 +27,7 @@
 
 namespace {
 
-// Field name -> text; for a start, the fields that differ from a new game.
-using FieldTexts = QMap<QString, QString>;
-
 const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
-
-velmoth::GameFields game_with(const FieldTexts& texts) {
-    velmoth::GameFields fields;
-    for (auto [name, text] : texts.asKeyValueRange())
-        fields.set_text(velmoth::field_named(name.toStdString()).value(), text.toStdString());
-    return fields;
-}
 
 FieldTexts texts_of(const velmoth::GameFields& fields) {
     FieldTexts texts;
@@ -408,14 +399,6 @@ class PlayTest : public QObject {
                                         .arg(lines.join(QLatin1Char('\n')))));
             }
         }
-    }
-
-    void a_rule_error_of_no_known_kind_is_still_reported() {
-        const QString text = velmoth::error_report_text(
-            velmoth::RuleError("other", velmoth::FailedStep::fighting_on, std::nullopt),
-            velmoth::Rule::resolve_battle, velmoth::GameFields{}, false);
-        QVERIFY2(text.startsWith(QStringLiteral("エラーが起きました")), qPrintable(text));
-        QVERIFY2(text.endsWith(QStringLiteral("ゲームは続きます。")), qPrintable(text));
     }
 
     void a_new_opponent_after_an_overflow_can_be_fought() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "field_texts.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/main_window.h"
@@ -23,16 +24,6 @@
 #endif
 
 namespace {
-
-// Field name -> text, the fields that differ from a new game.
-using FieldTexts = QMap<QString, QString>;
-
-velmoth::GameFields game_with(const FieldTexts& texts) {
-    velmoth::GameFields fields;
-    for (auto [name, text] : texts.asKeyValueRange())
-        fields.set_text(velmoth::field_named(name.toStdString()).value(), text.toStdString());
-    return fields;
-}
 
 // What a screen reader was told to say, and by which control.
 struct Announcement {
