@@ -4,30 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <string>
 
+#include "bench/paint_counter.h"
 #include "rules/rules.h"
 #include "window/game_font.h"
 #include "window/main_window.h"
 
 namespace velmoth {
 namespace {
-
-// Counts the paints of the box that shows `main`, so that a run which never drew the new
-// text shows up in its figures.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // A game whose `main` holds the title and then at least `length` characters of refusals.
 GameFields game_with_main_of(std::size_t length) {

@@ -6,13 +6,13 @@
 // text laid out, in a fresh window each time.
 #include <QApplication>
 #include <QClipboard>
-#include <QEvent>
 #include <QLineEdit>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench/paint_counter.h"
+#include "bench/spread.h"
 #include "bench/stock_window.h"
 #include "window/game_font.h"
 #include "window/main_window.h"
@@ -22,17 +22,6 @@ namespace {
 
 constexpr int rounds = 10;
 constexpr qsizetype pasted_length = 100000;
-
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 double paste_ms(QWidget& window, QLineEdit* box) {
     window.show();
@@ -58,17 +47,6 @@ double game_paste_ms() {
 double stock_paste_ms() {
     StockWindow window;
     return paste_ms(window, window.level_box());
-}
-
-struct Spread {
-    double min, median, max;
-};
-
-Spread spread_of(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {values.front(), median, values.back()};
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/process_figures.h"
+#include "bench/spread.h"
 
 namespace velmoth {
 namespace {
@@ -210,17 +211,6 @@ Round start_once(FirstFrameWatch& watch, const std::string& program) {
     if (!drawn)
         throw std::runtime_error(program + " drew no window within 15 s");
     return round;
-}
-
-struct Spread {
-    double min, median, max;
-};
-
-Spread spread_of(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {values.front(), median, values.back()};
 }
 
 template <typename Figure>

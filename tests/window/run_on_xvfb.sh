@@ -13,7 +13,7 @@ fail() {
 }
 
 command -v Xvfb >/dev/null ||
-    fail "Xvfb is missing; make test installs it (debian-packages/test lists it)"
+    fail "Xvfb is missing; make test and make bench install it (debian-packages/test and bench list it)"
 
 work=$(mktemp -d)
 xvfb_pid=""
