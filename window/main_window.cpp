@@ -5,18 +5,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFont>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "rules/rules.h"
 #include "window/announcement.h"
+#include "window/caption.h"
 #include "window/click_report.h"
 #include "window/click_table.h"
 #include "window/error_report.h"
@@ -42,36 +39,6 @@ QSize layout_size() {
 
 std::size_t index_of(Field field) {
     return static_cast<std::size_t>(field);
-}
-
-// The 12-pixel font runs wider than the one the layout was drawn for, so a caption that
-// would overflow its label is condensed instead of clipped, down to half its width: the widest
-// stretch from 99 down at which it fits, else 50. Each stretch measured costs a font match and a
-// font engine or two at start, so the search brackets that stretch between one that fits and
-// one that does not, and guesses each next stretch from the last width measured, as if width
-// grew in proportion to the stretch: it does nearly, and the guess is then the answer or next to
-// it. The bracket assumes that what fits at one stretch fits at every narrower one, which holds
-// for the game's captions in the fonts it is drawn in (the layout test checks every stretch).
-void condense_to_width(QLabel* label, int width) {
-    constexpr int narrowest = 50;
-    QFont font = label->font();
-    int measured = QFontMetrics(font).horizontalAdvance(label->text());
-    if (measured <= width)
-        return;
-    int fits = narrowest - 1;  // the widest stretch known to fit, or none yet
-    int too_wide = 100;        // the narrowest known not to
-    int stretch = too_wide;
-    while (too_wide - fits > 1) {
-        stretch = std::clamp(stretch * width / measured, fits + 1, too_wide - 1);
-        font.setStretch(stretch);
-        measured = QFontMetrics(font).horizontalAdvance(label->text());
-        if (measured <= width)
-            fits = stretch;
-        else
-            too_wide = stretch;
-    }
-    font.setStretch(std::max(fits, narrowest));
-    label->setFont(font);
 }
 
 // A plain QWidget reads to a screen reader as a filler; the game's window is a window.
@@ -105,7 +72,7 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
     }
     for (const ControlRow& row : layout_table) {
         if (!row.buddy.empty()) {
-            auto* caption = findChild<QLabel*>(to_qstring(row.name));
+            auto* caption = findChild<Caption*>(to_qstring(row.name));
             ValueBox* box = boxes_[index_of(field_named(row.buddy).value())];
             caption->setBuddy(box);
             // Boxes overlap their labels by a pixel and are drawn on top; just under its box,
@@ -144,10 +111,7 @@ QWidget* MainWindow::create_control(const ControlRow& row) {
             return box;
         }
         case ControlKind::label: {
-            auto* caption = new QLabel(to_qstring(row.caption), this);
-            caption->setTextFormat(Qt::PlainText);
-            condense_to_width(caption, pixels(row.width));
-            return caption;
+            return new Caption(to_qstring(row.caption), this);
         }
         case ControlKind::button: {
             return new PushButton(to_qstring(row.caption), this);
