@@ -76,6 +76,18 @@ QString fontconfig_latin_sans() {
     return family;
 }
 
+QStringList game_families() {
+    const QString latin = fontconfig_latin_sans();
+    const QString japanese = japanese_family();
+    QStringList families;
+    // Where no family leaves CJK out, the Japanese family draws Latin text as well.
+    if (!latin.isEmpty())
+        families << latin;
+    if (!japanese.isEmpty())
+        families << japanese;
+    return families;
+}
+
 }  // namespace
 
 void keep_japanese_glyph_forms() {
@@ -102,15 +114,9 @@ QString japanese_family() {
 QFont game_font() {
     // Latin text takes fontconfig's sans for English, not the general font: that one follows the
     // locale (under ja_JP it is itself a CJK family, with other digits and metrics) and the
-    // platform theme, and the layout is drawn for one look.
-    const QString latin = fontconfig_latin_sans();
-    const QString japanese = japanese_family();
-    QStringList families;
-    // Where no family leaves CJK out, the Japanese family draws Latin text as well.
-    if (!latin.isEmpty())
-        families << latin;
-    if (!japanese.isEmpty())
-        families << japanese;
+    // platform theme, and the layout is drawn for one look. Looked up once: fontconfig's
+    // answers stay for the run, and the application and the window both ask.
+    static const QStringList families = game_families();
     // Built from the families alone, not from the application's font, which a platform theme
     // sets: every property is the font's own, and none is left for a theme's font to fill in.
     QFont font(families);

@@ -11,8 +11,9 @@ namespace velmoth {
 // One of the game's icon pictures, decoded when the program was built.
 struct IconPixels {
     int size;  // pixels, width and height
-    // size * size pixels, row by row, each 0xAARRGGBB with the colour premultiplied by alpha:
-    // QImage's Format_ARGB32_Premultiplied, which a QPixmap keeps without a conversion.
+    // size * size pixels, row by row, each 0xAARRGGBB as the PNG holds it, the colour not
+    // premultiplied by alpha: QImage's Format_ARGB32, which is what X11 window managers are
+    // sent (_NET_WM_ICON), so that the window sends them without a conversion.
     const std::uint32_t* argb;
 };
 

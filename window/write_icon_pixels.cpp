@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     QStringList rows;
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
-        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "write_icon_pixels: %s is no square picture\n", argv[i]);
             return 1;

@@ -476,11 +476,10 @@ class LayoutTest : public QObject {
             const QImage committed(
                 QStringLiteral(VELMOTH_ICON_DIR "/io.github.velmoth-%1.png").arg(size));
             QVERIFY(!committed.isNull());
-            const auto to_window_manager = [](const QPixmap& pixmap) {
-                return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-            };
-            QCOMPARE(to_window_manager(icon.pixmap(QSize(size, size))),
-                     to_window_manager(QPixmap::fromImage(committed)));
+            // What the window sends, exactly the PNG's pixels.
+            QCOMPARE(
+                icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                committed.convertToFormat(QImage::Format_ARGB32));
         }
     }
 
