@@ -87,6 +87,9 @@ inline constexpr std::array<ControlRow, 42> layout_table = [] {
 }();
 // clang-format on
 
+// The lines are painted by the window, not widgets, so no code looks them up by name: the name
+// column is there for the reader, to match each row with the game's own line (it has no Line5
+// or Line6).
 struct LineRow {
     std::string_view name;
     int x1, y1, x2, y2;  // twips
