@@ -31,7 +31,10 @@ void announce(QWidget* source, const QString& text) {
 // object, not the text. So the AT-SPI event is sent here with the text in it. This leans on
 // how Qt's AT-SPI bridge works: its connection to the accessibility bus is the one named
 // "a11y", and a control's object path is the prefix below and its QAccessible::uniqueId.
-// Without that connection no screen reader listens, and nothing is sent.
+// Without that connection no screen reader listens, and nothing is sent. Checked against Qt
+// 6.4.2 (Debian 12's); only releases before 6.8 reach this code, and their bridge no longer
+// changes. tests/window/speech/announcement_test.cpp stands in for that connection itself, so
+// it checks the event's path and text, not Qt's name for the connection.
 void announce(QWidget* source, const QString& text) {
     QDBusConnection bus(QStringLiteral("a11y"));
     if (!bus.isConnected())
