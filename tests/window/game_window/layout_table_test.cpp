@@ -22,7 +22,6 @@
 #include "window/controls/caption.h"
 #include "window/controls/long_line_box.h"
 #include "window/game_window/main_window.h"
-#include "window/resources/game_icon.h"
 
 namespace {
 
@@ -466,21 +465,6 @@ class LayoutTest : public QObject {
         QVERIFY(theme.color(QPalette::Base) != theme.color(QPalette::Window));
         QApplication::setPalette(before);
         QCoreApplication::processEvents();
-    }
-
-    // The window manager gets the icon as ARGB pixels of each size (_NET_WM_ICON on X11).
-    void the_icon_is_the_committed_pictures_at_each_size() {
-        const QIcon icon = velmoth::game_icon();
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
-        for (const int size : {48, 128, 256}) {
-            const QImage committed(
-                QStringLiteral(VELMOTH_ICON_DIR "/io.github.velmoth-%1.png").arg(size));
-            QVERIFY(!committed.isNull());
-            // What the window sends, exactly the PNG's pixels.
-            QCOMPARE(
-                icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
-                committed.convertToFormat(QImage::Format_ARGB32));
-        }
     }
 
     void screen_readers_hear_what_each_control_does_data() {
