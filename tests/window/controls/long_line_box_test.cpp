@@ -369,6 +369,23 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->selected_text(), QString());
     }
 
+    // A title too wide for the box shows its beginning, and its tooltip the text's beginning.
+    void a_long_title_shows_its_beginning_data() {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("refusals after the title") << 3 << title_and_refusals(3);
+        QTest::newRow("100 refusals") << 100 << title_and_refusals(100).left(200) + "…";
+    }
+    void a_long_title_shows_its_beginning() {
+        QFETCH(int, refusals);
+        QFETCH(QString, tooltip);
+        open(title_and_refusals(refusals));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        QCOMPARE(box->cursor_position(), 0);
+        QVERIFY(cursor_rect().left() < box->fontMetrics().averageCharWidth());
+        QCOMPARE(box->toolTip(), tooltip);
+    }
+
     // The box stands in for a read-only box of the game aligned top left, a QLineEdit, and
     // must look like one. (Scrolled, it begins at a whole character where QLineEdit may cut
     // one.)
