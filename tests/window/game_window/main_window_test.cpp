@@ -8,14 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
-#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 
-#include "field_texts.h"
+#include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
-#include "window/controls/hint.h"
 #include "window/game_window/main_window.h"
 #include "window/words/error_report.h"
 
@@ -92,22 +91,19 @@ class PlayTest : public QObject {
         FieldTexts shown_meanwhile;
     };
 
-    // Clicks a button like the user. A message box it opens is read, along with the
-    // fields shown behind it, and closed, so that the modal box does not block the test.
+    // Clicks a button like the user. An error box it opens is read, along with the fields
+    // shown behind it, and closed with its button.
     Report click(const QString& name) {
-        Report report;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                report = {box->text(), shown()};
-                box->close();
-            }
-        });
-        closer.start(10);
         auto* button = window->findChild<QPushButton*>(name);
         if (button == nullptr)
             qFatal("no button %s", qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
+        Report report;
+        if (QMessageBox* box = error_box_of(*window)) {
+            report = {box->text(), shown()};
+            if (!close_error_box(box))
+                qFatal("the error box stays open");
+        }
         return report;
     }
 
@@ -386,48 +382,41 @@ class PlayTest : public QObject {
                                                                     {"sw", "1"}}));
     }
 
-    void a_level_that_is_not_a_number_is_told_at_its_box_data() {
+    // "ok" ignores a level that is not a number: it changes no field and shows nothing, not a
+    // box, not a tooltip, not a window. Characters whose UTF-8 begins or ends as one the reading
+    // accepts (a full-width digit, U+2212) are no number either.
+    void a_level_that_is_not_a_number_changes_and_shows_nothing_data() {
         QTest::addColumn<QString>("level");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("letters") << "abc" << true;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("kanji numerals") << "一八九一八" << true;
-        QTest::newRow("a number") << "１８,９１８" << false;
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("kanji numerals") << "一八九一八";
+        QTest::newRow("U+3212, ending as U+2212 does") << "\u32125";
+        QTest::newRow("U+A212, ending as U+2212 does") << "\uA2125";
+        QTest::newRow("U+2252, beginning and ending as U+2212 does") << "\u22525";
+        QTest::newRow("U+0F11, ending as a full-width 1 does") << "\u0F11";
+        QTest::newRow("U+FF51, beginning and ending as a full-width 1 does") << "\uFF51";
+        QTest::newRow("U+2000 around a digit, ending as U+3000 does") << "\u20005\u2000";
+        QTest::newRow("U+0F0C grouping, ending as a full-width comma does") << "1\u0F0C000";
+        QTest::newRow("U+0F0E in a fraction, ending as a full-width point does") << "1\u0F0E5";
+        QTest::newRow("U+0F0D in front, ending as a full-width minus does") << "\u0F0D5";
+        QTest::newRow("U+0F0B in front, ending as a full-width plus does") << "\u0F0B5";
+        QTest::newRow("U+0F45 for e, ending as a full-width e does") << "1\u0F452";
+        QTest::newRow("U+0F25 for E, ending as a full-width E does") << "1\u0F252";
     }
-    void a_level_that_is_not_a_number_is_told_at_its_box() {
+    void a_level_that_is_not_a_number_changes_and_shows_nothing() {
         QFETCH(QString, level);
-        QFETCH(bool, told);
         open();
         line_edit("battle_s")->setText(level);  // as an input method commits it
-        const FieldTexts before = shown();
-        QCOMPARE(click("battle_s_ok").message, QString());  // no message box
-        auto* hint = window->findChild<velmoth::Hint*>();
-        QCOMPARE(hint->isVisible(), told);
-        if (!told)
-            return;
-        QCOMPARE(shown(), before);
-        QCOMPARE(hint->text(), QStringLiteral("数値ではありません"));
-        // Right above the box, where the eye already is, and over no other box or button.
-        QWidget* box = line_edit("battle_s");
-        const QRect at = QRect(window->mapFromGlobal(hint->geometry().topLeft()), hint->size());
-        QCOMPARE(at.bottom() + 1, box->y());
-        QCOMPARE(at.left(), box->x());
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control))
-                QVERIFY2(!control->isVisible() || !control->geometry().intersects(at),
-                         qPrintable(control->objectName()));
+        const velmoth::GameFields before = game_with({{"battle_s", level}});
+        const QList<QWidget*> windows_before = QApplication::topLevelWidgets();
+        QCOMPARE(click("battle_s_ok").message, QString());  // no error box
+        COMPARE_FIELDS(game_with(shown()), before);
+        QVERIFY(!QToolTip::isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY2(top == window.get() || !top->isVisible(),
+                     qPrintable(QStringLiteral("%1 is shown").arg(top->metaObject()->className())));
         }
-
-        // A modifier alone leaves it; the next key takes it away, and so does the next click.
-        QTest::keyClick(box, Qt::Key_Shift);
-        QVERIFY(hint->isVisible());
-        QTest::keyClick(box, Qt::Key_Right);
-        QVERIFY(!hint->isVisible());
-        click("battle_s_ok");
-        QVERIFY(hint->isVisible());
-        QTest::mouseClick(box, Qt::LeftButton);
-        QVERIFY(!hint->isVisible());
-        QCOMPARE(shown(), before);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows_before.size());
     }
 };
 
