@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "window/controls/undo_history.h"
 #include "window/looks/box_look.h"
 #include "window/speech/text_box_accessible.h"
 #include "window/words/tooltip_text.h"
@@ -57,6 +58,7 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, &ValueBox::refit);
     connect(this, &QLineEdit::selectionChanged, this, [this] { selection_from_focus_ = false; });
+    bound_undo_history(*this);
 }
 
 void ValueBox::show_text(const QString& text) {
