@@ -10,8 +10,7 @@ namespace velmoth {
 
 // How a value box shows a text in its room, computed from the text, the room's width in pixels
 // and a measure of the text's width in the box's font at a font stretch, so that it can be
-// tested without a box. The box condenses with a font stretch, not with a painter's scale as a
-// caption does: a box's cursor, selection and input method follow its font.
+// tested without a box.
 
 // The width in pixels of `text` in the box's font at `stretch` (50 to 100, 100 unstretched).
 using TextWidth = std::function<int(const QString& text, int stretch)>;

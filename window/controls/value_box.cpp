@@ -102,7 +102,6 @@ int ValueBox::cursor_x() const {
 CutEnds ValueBox::cut_ends_in_view() const {
     if (fit_ != Fit::cut)
         return {};
-    // QLineEdit tells where its cursor is drawn, not how far it has scrolled its text.
     return cut_ends(drawn_text(), drawn_cursor(), cursor_x() - text_area().left(), text_room(),
                     width_in_font());
 }

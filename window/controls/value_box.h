@@ -76,7 +76,9 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     void refit();
     // The width of a text in the box's font at a stretch.
     TextWidth width_in_font() const;
-    // Draws with `stretch` from now on, changing the font only if that changes the drawing.
+    // Draws with `stretch` from now on, changing the font only if that changes the drawing. A
+    // box condenses in its font, not with a painter's scale as a caption does: QLineEdit places
+    // its cursor and selection, and answers an input method, by the font it draws in.
     void use_stretch(int stretch);
     CutEnds cut_ends_in_view() const;
     void draw_cut_mark(Qt::Edge edge);
