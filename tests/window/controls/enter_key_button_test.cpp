@@ -101,8 +101,9 @@ class EnterKeyButtonTest : public QObject {
         COMPARE_TEXT(level->drawn_text(), QStringLiteral("1") + composed);
         // The Enter that commits reaches the box as the commit alone.
         commit(level, composed);
-        const QString typed = QStringLiteral("1") + composed;
-        COMPARE_FIELDS(game.shown(), changed(before, {{"battle_s", typed}}));
+        velmoth::GameFields typed = before;
+        typed.set_text(velmoth::Field::battle_s, (QStringLiteral("1") + composed).toStdString());
+        COMPARE_FIELDS(game.shown(), typed);
         QVERIFY(game.window().isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(game.error_box() == nullptr);
