@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
+#include <QGuiApplication>
 #include <QMap>
+#include <QOpenGLContext>
 #include <QTest>
 
 #include "game_window_fixture.h"
@@ -48,6 +50,14 @@ class WindowStateTest : public QObject {
     }
 
   private slots:
+    // Qt's wayland-egl plugin without a working EGL warns and draws as plain wayland does: such
+    // a run would pass having tried nothing of its own.
+    void initTestCase() {
+        if (QGuiApplication::platformName() == QLatin1String("wayland-egl") &&
+            !QOpenGLContext().create()) {
+            QSKIP("Skipped: no EGL on this Wayland display (Mesa's libegl-mesa0 and its drivers)");
+        }
+    }
     // Each row has a window of its own, so that a row that fails leaves the next one whole.
     void init() {
         QVERIFY(game.open());
