@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 
+#include "game_window_fixture.h"
 #include "window/controls/composition.h"
 
 namespace {
@@ -85,7 +86,7 @@ class CompositionTest : public QObject {
         event.setCommitString(QStringLiteral("１"));
 
         const velmoth::Composition composition = velmoth::composition_of(event);
-        QCOMPARE(composition.text, preedit);
+        COMPARE_TEXT(composition.text, preedit);
         QCOMPARE(composition.is_open(), !preedit.isEmpty());
         QCOMPARE(composition.cursor, cursor);
         QStringList found;
@@ -133,7 +134,7 @@ class CompositionTest : public QObject {
         QFETCH(QString, composed);
         QFETCH(QString, drawn);
         const velmoth::Composition composition{composed, static_cast<int>(composed.size()), {}};
-        QCOMPARE(velmoth::drawn_text(text, cursor, composition), drawn);
+        COMPARE_TEXT(velmoth::drawn_text(text, cursor, composition), drawn);
     }
 
     void an_underline_is_drawn_as_asked_data() {

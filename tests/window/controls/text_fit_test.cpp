@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QTest>
 
+#include "game_window_fixture.h"
 #include "window/controls/composition.h"
 #include "window/controls/text_fit.h"
 
@@ -143,7 +144,7 @@ class TextFitTest : public QObject {
         QFETCH(QString, mark);
         QFETCH(int, stretch);
         const velmoth::EndMark end = velmoth::end_mark(text, room, made_up_font());
-        QCOMPARE(end.text, mark);
+        COMPARE_TEXT(end.text, mark);
         QCOMPARE(end.stretch, stretch);
     }
 };
