@@ -126,8 +126,8 @@ class ValueBoxTest : public QObject {
     void open(std::string_view name) {
         const velmoth::ControlRow& row = layout_row(name);
         window = std::make_unique<QWidget>();
-        // Focus stays on the window, as it stays on main in the game's, so that no box draws
-        // a cursor.
+        // Focus stays on the window, as it stays on the title line in the game's, so that no box
+        // draws a cursor.
         window->setFocusPolicy(Qt::StrongFocus);
         box = new velmoth::ValueBox(window.get());
         box->setMaxLength(std::numeric_limits<int>::max());
@@ -416,7 +416,7 @@ class ValueBoxTest : public QObject {
         QCOMPARE(font_changes_seen.count(), font_changes);
     }
 
-    // Every box of the window, main included, as the window builds them.
+    // Every box of the window, the title line included, as the window builds them.
     void only_the_level_box_takes_text_from_an_input_method() {
         GameWindow game;
         QVERIFY(game.open());

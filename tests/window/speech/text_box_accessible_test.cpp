@@ -26,8 +26,8 @@ class TextBoxAccessibleTest : public QObject {
                                        << "hp";
         QTest::newRow("a value cut, with its whole text as tooltip") << "1000000"
                                                                      << "m_stp";
-        QTest::newRow("the title") << ""
-                                   << "main";
+        QTest::newRow("the title line") << ""
+                                        << "main";
     }
     void a_box_is_read_whole_in_one_run_and_not_described_by_its_value() {
         QFETCH(QString, level);
