@@ -388,6 +388,29 @@ class ValueBoxTest : public QObject {
         QCOMPARE(highlighted_where(digits, marked), mark_selected);
     }
 
+    // The window builds every box editable and makes it read-only: it then takes the window's
+    // background and no input method, and keeps that look when a new palette comes.
+    void a_box_made_read_only_looks_read_only() {
+        open("battle_s");
+        box->setReadOnly(true);
+        const auto read_only_look = [&] {
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                if (box->palette().color(group, QPalette::Base) !=
+                    window->palette().color(group, QPalette::Window)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(read_only_look());
+        QVERIFY(!input_method_enabled(box));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        window->setPalette(dark);
+        QVERIFY(read_only_look());
+    }
+
     // A font change has QLineEdit lay out its whole line once more: for a long paste, a second
     // layout of every character. The box changes its font only to draw at another width.
     void a_paste_changes_the_font_only_to_change_the_width_data() {
