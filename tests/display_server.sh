@@ -16,14 +16,14 @@ chmod 700 "$run_dir"
 started_pids=""
 
 stop_started() {
-    for pid in $started_pids; do
-        kill "$pid" 2>/dev/null || true
+    for started in $started_pids; do
+        kill "$started" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     rm -rf "$run_dir"
 }
 trap stop_started EXIT
-# A shell killed by a signal runs no EXIT trap of itself: exit, and the trap runs.
+# Not every shell runs its EXIT trap when a signal ends it (dash does not): exit, and it runs.
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -45,12 +45,14 @@ start_in_background() {
 # wait_until_ready NAME LOG CONDITION...: waits until the command CONDITION succeeds, for up to
 # 10 s; fails with NAME's LOG if the program started last ends first, or at the deadline.
 wait_until_ready() {
-    name=$1 log=$2
+    # POSIX sh has no local variables: these names stay clear of the callers'.
+    ready_name=$1 ready_log=$2
     shift 2
-    deadline=$(($(date +%s) + 10))
+    ready_deadline=$(($(date +%s) + 10))
     until "$@"; do
-        kill -0 "$started_pid" 2>/dev/null || fail "$name did not start: $(cat "$log")"
-        [ "$(date +%s)" -lt "$deadline" ] || fail "$name was not ready within 10 s: $(cat "$log")"
+        kill -0 "$started_pid" 2>/dev/null || fail "$ready_name did not start: $(cat "$ready_log")"
+        [ "$(date +%s)" -lt "$ready_deadline" ] ||
+            fail "$ready_name was not ready within 10 s: $(cat "$ready_log")"
         sleep 0.1
     done
 }

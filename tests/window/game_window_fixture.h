@@ -13,10 +13,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "field_texts.h"
 #include "rules/fields.h"
+#include "window/game_window/click_table.h"
 #include "window/game_window/main_window.h"
 #include "window/words/qt_text.h"
 
@@ -77,11 +80,20 @@ inline bool fields_compared(const velmoth::GameFields& actual, const velmoth::Ga
     return false;
 }
 
-// The fields of `fields` with `changes` made to them.
-inline velmoth::GameFields changed(velmoth::GameFields fields, const FieldTexts& changes) {
-    for (auto [name, text] : changes.asKeyValueRange())
-        fields.set_text(velmoth::field_named(name.toStdString()).value(), text.toStdString());
-    return fields;
+// The click table's row of a button; a name that is none ends the test run.
+inline const velmoth::ClickRow& click_row(const QString& button) {
+    const auto row =
+        std::ranges::find(velmoth::click_table, button.toStdString(), &velmoth::ClickRow::button);
+    if (row == velmoth::click_table.end())
+        qFatal("no click row for %s", qPrintable(button));
+    return *row;
+}
+
+// What the window's tests expect of it: the game's rules run on their own, the clicks one by
+// one on `fields` as the window runs them. Throws what a rule throws.
+inline void run_clicks(velmoth::GameFields& fields, const QStringList& clicks) {
+    for (const QString& button : clicks)
+        velmoth::run_click_rule(fields, click_row(button));
 }
 
 // The error box open over `window`, if any.

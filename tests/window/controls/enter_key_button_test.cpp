@@ -2,34 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include <QKeyEvent>
-#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "game_window_fixture.h"
 #include "input_method_events.h"
 #include "offscreen_test_main.h"
+#include "rules/battle.h"
 #include "window/controls/enter_key_button.h"
 #include "window/controls/value_box.h"
-#include "window/game_window/main_window.h"
-
-namespace {
-
-velmoth::ValueBox* level_box(const velmoth::MainWindow& window) {
-    return window.findChild<velmoth::ValueBox*>("battle_s");
-}
-
-// The text of every box a rule writes, by name: all but the level box.
-QMap<QString, QString> fields(const velmoth::MainWindow& window) {
-    QMap<QString, QString> texts;
-    for (QWidget* box : window.findChildren<QWidget*>()) {
-        if (box->property("readOnly").isValid() && box != level_box(window))
-            texts.insert(box->objectName(), box->property("text").toString());
-    }
-    return texts;
-}
-
-}  // namespace
 
 class EnterKeyButtonTest : public QObject {
     Q_OBJECT
@@ -83,58 +65,56 @@ class EnterKeyButtonTest : public QObject {
         QTest::addColumn<QString>("composed");  // still being composed when Enter is pressed
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("m_hp");  // the opponent ok then sets up
+        // clang-format off
         QTest::newRow("Return in the level box")
-            << "battle_s" << QString() << int(Qt::Key_Return) << int(Qt::NoModifier) << "20";
+            << "battle_s" << QString()          << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("keypad Enter in the level box")
-            << "battle_s" << QString() << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "20";
+            << "battle_s" << QString()          << int(Qt::Key_Enter)  << int(Qt::KeypadModifier);
         QTest::newRow("Return while composing")
-            << "battle_s" << QStringLiteral("０") << int(Qt::Key_Return) << int(Qt::NoModifier)
-            << "2000";
+            << "battle_s" << QStringLiteral("０") << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("keypad Enter while composing")
-            << "battle_s" << QStringLiteral("０") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-            << "2000";
+            << "battle_s" << QStringLiteral("０") << int(Qt::Key_Enter)  << int(Qt::KeypadModifier);
         QTest::newRow("Return in the title")
-            << "main" << QString() << int(Qt::Key_Return) << int(Qt::NoModifier) << "20";
+            << "main"     << QString()          << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("Return in a read-only box")
-            << "hp" << QString() << int(Qt::Key_Return) << int(Qt::NoModifier) << "20";
+            << "hp"       << QString()          << int(Qt::Key_Return) << int(Qt::NoModifier);
+        // clang-format on
     }
     void enter_off_a_button_presses_nothing() {
         QFETCH(QString, focus);
         QFETCH(QString, composed);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(QString, m_hp);
-        velmoth::MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        velmoth::ValueBox* level = level_box(window);
+        GameWindow game;
+        QVERIFY(game.open());
+        auto* level = qobject_cast<velmoth::ValueBox*>(game.level_box());
         // "1" typed, so that ok would set up an opponent now.
         commit(level, QStringLiteral("1"));
-        const QMap<QString, QString> before = fields(window);
-        QWidget* focused = window.findChild<QWidget*>(focus);
+        const velmoth::GameFields before = game.shown();
+        QWidget* focused = game.control(focus);
         focused->setFocus();
         if (!composed.isEmpty())
             compose(level, composed);
         // An input method that lets the key through while composing leaves it to the box.
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(fields(window), before);
-        QCOMPARE(level->drawn_text(), QStringLiteral("1") + composed);
-        if (!composed.isEmpty()) {
-            // The Enter that commits reaches the box as the commit alone.
-            commit(level, composed);
-            QCOMPARE(level->text(), QStringLiteral("1") + composed);
-            QCOMPARE(fields(window), before);
-        }
-        QVERIFY(window.isVisible());
+        COMPARE_FIELDS(game.shown(), before);
+        COMPARE_TEXT(level->drawn_text(), QStringLiteral("1") + composed);
+        // The Enter that commits reaches the box as the commit alone.
+        commit(level, composed);
+        velmoth::GameFields typed = before;
+        typed.set_text(velmoth::Field::battle_s, (QStringLiteral("1") + composed).toStdString());
+        COMPARE_FIELDS(game.shown(), typed);
+        QVERIFY(game.window().isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        for (const QPushButton* button : window.findChildren<QPushButton*>())
+        QVERIFY(game.error_box() == nullptr);
+        for (const QPushButton* button : game.window().findChildren<QPushButton*>())
             QVERIFY(!button->isDefault());
-        // ok still sets up the opponent of the level in the box.
-        QTest::mouseClick(window.findChild<QPushButton*>("battle_s_ok"), Qt::LeftButton);
-        QCOMPARE(fields(window).value("m_hp"), m_hp);
-        QCOMPARE(fields(window).value("sw"), QStringLiteral("1"));
+
+        // ok still sets up the opponent of the level in the box, as the rule does for it.
+        velmoth::GameFields set_up = game.shown();
+        velmoth::start_battle(set_up);
+        game.click(QStringLiteral("battle_s_ok"));
+        COMPARE_FIELDS(game.shown(), set_up);
     }
 };
 

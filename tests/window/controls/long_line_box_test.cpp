@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/controls/long_line_box.h"
@@ -383,7 +384,7 @@ class LongLineBoxTest : public QObject {
         QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
         QCOMPARE(box->cursor_position(), 0);
         QVERIFY(cursor_rect().left() < box->fontMetrics().averageCharWidth());
-        QCOMPARE(box->toolTip(), tooltip);
+        COMPARE_TEXT(box->toolTip(), tooltip);
     }
 
     // The box stands in for a read-only box of the game aligned top left, a QLineEdit, and

@@ -17,11 +17,11 @@
 #include <limits>
 #include <memory>
 
+#include "game_window_fixture.h"
 #include "input_method_events.h"
 #include "layout_row.h"
 #include "offscreen_test_main.h"
 #include "window/controls/value_box.h"
-#include "window/game_window/main_window.h"
 #include "window/looks/box_look.h"
 
 namespace {
@@ -264,7 +264,7 @@ class ValueBoxTest : public QObject {
         } else {
             QVERIFY(stretch == QFont::AnyStretch || stretch == QFont::Unstretched);
         }
-        QCOMPARE(box->toolTip(), tooltip);
+        COMPARE_TEXT(box->toolTip(), tooltip);
         if (typed.isEmpty())
             QCOMPARE(box->cursorPosition(), 0);
     }
@@ -299,7 +299,7 @@ class ValueBoxTest : public QObject {
         box->repaint();
         QCOMPARE(box->cut_at_end(), cut);
         QVERIFY(!box->cut_at_start());
-        QCOMPARE(box->end_mark(), end_mark);
+        COMPARE_TEXT(box->end_mark(), end_mark);
 
         // Drawn over the right edge of the text and nowhere else, the box otherwise as a
         // QLineEdit with its font and text draws it.
@@ -344,15 +344,15 @@ class ValueBoxTest : public QObject {
 
         // The mark is drawn only: the box's text, its copy, its tooltip and what a screen
         // reader reads stay the field's text.
-        QCOMPARE(box->text(), text);
+        COMPARE_TEXT(box->text(), text);
         box->selectAll();
         box->copy();
-        QCOMPARE(QApplication::clipboard()->text(), text);
+        COMPARE_TEXT(QApplication::clipboard()->text(), text);
         if (cut)
-            QCOMPARE(box->toolTip(), text);
+            COMPARE_TEXT(box->toolTip(), text);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-        QCOMPARE(accessible->text(QAccessible::Value), text);
-        QCOMPARE(
+        COMPARE_TEXT(accessible->text(QAccessible::Value), text);
+        COMPARE_TEXT(
             accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
             text);
 
@@ -454,16 +454,15 @@ class ValueBoxTest : public QObject {
         box->installEventFilter(&font_changes_seen);
         QApplication::clipboard()->setText(pasted);
         box->paste();
-        QCOMPARE(box->text(), pasted);
+        COMPARE_TEXT(box->text(), pasted);
         QCOMPARE(font_changes_seen.count(), font_changes);
     }
 
     // Every box of the window, main included, as the window builds them.
     void only_the_level_box_takes_text_from_an_input_method() {
-        velmoth::MainWindow game;
-        game.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&game));
-        for (QWidget* box : game.findChildren<QWidget*>()) {
+        GameWindow game;
+        QVERIFY(game.open());
+        for (QWidget* box : game.window().findChildren<QWidget*>()) {
             const QVariant read_only = box->property("readOnly");
             if (!read_only.isValid() || box->objectName() == "sw")
                 continue;
@@ -476,8 +475,9 @@ class ValueBoxTest : public QObject {
             compose(box, QStringLiteral("あ"));
             commit(box, QStringLiteral("あ"));
             const QString after = editable ? before + QStringLiteral("あ") : before;
-            QCOMPARE(box->property("text").toString(), after);
-            QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), after);
+            COMPARE_TEXT(box->property("text").toString(), after);
+            COMPARE_TEXT(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value),
+                         after);
             if (auto* value_box = qobject_cast<velmoth::ValueBox*>(box))
                 QVERIFY(!value_box->is_composing());
         }
@@ -513,12 +513,12 @@ class ValueBoxTest : public QObject {
         commit(box, typed);
         compose(box, digits, QTextCharFormat::UnderlineStyle(underline));
         QVERIFY(box->is_composing());
-        QCOMPARE(box->text(), typed);
-        QCOMPARE(box->drawn_text(), typed + digits);
+        COMPARE_TEXT(box->text(), typed);
+        COMPARE_TEXT(box->drawn_text(), typed + digits);
         const QImage composing = unfocused_picture();
         commit(box, digits);
         QVERIFY(!box->is_composing());
-        QCOMPARE(box->text(), typed + digits);
+        COMPARE_TEXT(box->text(), typed + digits);
         const QImage committed = unfocused_picture();
 
         const QRect changed = differing(composing, committed);
@@ -565,7 +565,7 @@ class ValueBoxTest : public QObject {
         commit(box, typed);
         compose(box, composed);
         const QString drawn = typed + composed;
-        QCOMPARE(box->drawn_text(), drawn);
+        COMPARE_TEXT(box->drawn_text(), drawn);
         box->repaint();
         QCOMPARE(box->cut_at_start(), cut);
         QVERIFY(!box->cut_at_end());
@@ -574,7 +574,7 @@ class ValueBoxTest : public QObject {
             QVERIFY2(stretch >= 50 && stretch < 100, qPrintable(QString::number(stretch)));
             QVERIFY(box->fontMetrics().horizontalAdvance(drawn) <= box->text_room());
         }
-        QCOMPARE(box->toolTip(), drawn);
+        COMPARE_TEXT(box->toolTip(), drawn);
 
         // Drawn over the box's whole width: digits from its left, the mark over them, and the
         // composition at its right.
@@ -595,9 +595,9 @@ class ValueBoxTest : public QObject {
         // Committed, it is the text that is measured, as for any typed level.
         commit(box, composed);
         box->repaint();
-        QCOMPARE(box->text(), drawn);
+        COMPARE_TEXT(box->text(), drawn);
         QCOMPARE(box->cut_at_start(), cut);
-        QCOMPARE(box->toolTip(), drawn);
+        COMPARE_TEXT(box->toolTip(), drawn);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "offscreen_test_main.h"
 #include "window/controls/caption.h"
@@ -44,7 +45,8 @@ QRect pixel_rect(int left, int top, int width, int height) {
 
 using enum Kind;
 
-// Every control in tab-index order, as the game's layout gives it.
+// Every control in tab-index order, as the game's layout defines it: transcribed here on its own
+// rather than read from layout_table.h, so that a slip in either table shows.
 // clang-format off
 constexpr std::array<Control, 42> controls{{
     {"main",        box,    120,  120,  2055, 975, "Velmoth ver1.00",    read_only},
@@ -127,10 +129,11 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
   private:
-    velmoth::MainWindow window;
+    std::unique_ptr<velmoth::MainWindow> window;
+    QPalette start_palette;
 
     QWidget* control(const char* name) {
-        return window.findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        return window->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
     }
 
     void add_control_rows() {
@@ -140,19 +143,27 @@ class LayoutTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+    void initTestCase() { start_palette = QApplication::palette(); }
+    // A window of its own for each case and row, and the palette put back: a case that fails
+    // halfway leaves the next one whole.
+    void init() {
+        window = std::make_unique<velmoth::MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(start_palette);
     }
 
     void window_is_fixed_without_menu() {
-        QCOMPARE(window.objectName(), QStringLiteral("Velmoth_1"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Velmoth"));
-        QCOMPARE(window.size(), QSize(496, 247));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        QVERIFY(window.findChild<QMenuBar*>() == nullptr);
+        QCOMPARE(window->objectName(), QStringLiteral("Velmoth_1"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velmoth"));
+        QCOMPARE(window->size(), QSize(496, 247));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->findChild<QMenuBar*>() == nullptr);
         int count = 0;
-        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (is_text_box(child) || qobject_cast<QLabel*>(child) ||
                 qobject_cast<QPushButton*>(child)) {
                 ++count;
@@ -232,7 +243,6 @@ class LayoutTest : public QObject {
             QCOMPARE(line->property("selectedText").toString(), QString::fromUtf8(row.text));
             line->setProperty("cursorPosition", 0);  // and selects nothing
         }
-        control("main")->setFocus();
     }
 
     void boxes_are_drawn_over_the_labels_they_overlap_data() {
@@ -245,7 +255,7 @@ class LayoutTest : public QObject {
     void boxes_are_drawn_over_the_labels_they_overlap() {
         QFETCH(QPoint, overlap);
         QFETCH(QString, box);
-        QCOMPARE(window.childAt(overlap)->objectName(), box);
+        QCOMPARE(window->childAt(overlap)->objectName(), box);
     }
 
     void lines_are_drawn_data() {
@@ -263,8 +273,8 @@ class LayoutTest : public QObject {
     void lines_are_drawn() {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        const QImage image = window.grab().toImage();
-        const QColor line_colour = window.palette().color(QPalette::WindowText);
+        const QImage image = window->grab().toImage();
+        const QColor line_colour = window->palette().color(QPalette::WindowText);
         const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
                           (to.y() > from.y()) - (to.y() < from.y()));
         for (QPoint point = from; point != to + step; point += step)
@@ -307,7 +317,7 @@ class LayoutTest : public QObject {
     }
 
     void screen_readers_read_each_label_right_before_its_box() {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
         QCOMPARE(accessible->role(), QAccessible::Window);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Velmoth"));
         QStringList read;
@@ -342,7 +352,6 @@ class LayoutTest : public QObject {
     }
     void only_the_level_box_looks_editable_in_light_and_dark_themes() {
         QFETCH(QPalette, theme);
-        const QPalette before = QApplication::palette();
         QApplication::setPalette(theme);
         QCoreApplication::processEvents();  // widgets learn of the new palette by events
         for (const Control& row : controls) {
@@ -357,10 +366,9 @@ class LayoutTest : public QObject {
             }
         }
         QVERIFY(theme.color(QPalette::Base) != theme.color(QPalette::Window));
-        QApplication::setPalette(before);
-        QCoreApplication::processEvents();
     }
 
+    // The spoken names, transcribed on their own like the table of controls above.
     void screen_readers_hear_what_each_control_does_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
@@ -461,7 +469,7 @@ class LayoutTest : public QObject {
     }
 
     void every_control_is_told_apart_by_ear_and_a_button_by_its_caption() {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
         QStringList heard;
         for (int i = 0; i < accessible->childCount(); ++i) {
             QAccessibleInterface* child = accessible->child(i);

@@ -115,13 +115,6 @@ class Listener : public QObject {
 
 namespace {
 
-const velmoth::ClickRow& click_row(const QString& button) {
-    const auto row =
-        std::ranges::find(velmoth::click_table, button.toStdString(), &velmoth::ClickRow::button);
-    Q_ASSERT(row != velmoth::click_table.end());
-    return *row;
-}
-
 // Sent after a click by the window's own path: what the click made a screen reader say has
 // been heard by the time it is.
 const QString marker = QStringLiteral("marker");

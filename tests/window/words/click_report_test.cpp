@@ -14,18 +14,6 @@
 #include "window/game_window/click_table.h"
 #include "window/words/click_report.h"
 
-namespace {
-
-const velmoth::ClickRow& click_row(const QString& button) {
-    const std::string name = button.toStdString();
-    const auto row =
-        std::ranges::find(velmoth::click_table, std::string_view(name), &velmoth::ClickRow::button);
-    Q_ASSERT(row != velmoth::click_table.end());
-    return *row;
-}
-
-}  // namespace
-
 class ClickReportTest : public QObject {
     Q_OBJECT
 
