@@ -149,7 +149,7 @@ class GameWindow {
         QTest::mouseClick(pressed, Qt::LeftButton);
     }
 
-    // The text a box shows; main is no QLineEdit but has its text as the same property.
+    // The text a box shows; the title line is no QLineEdit but has its text as the same property.
     QString text_in(const QString& name) { return control(name)->property("text").toString(); }
 
     // The fields as the boxes show them.

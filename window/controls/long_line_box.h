@@ -26,8 +26,8 @@ namespace velmoth {
 //
 // It lays out left to right only, whatever the layout direction, and scrolls as that: a
 // right-to-left run would be ordered and scrolled by the stretch in view, not by the whole
-// line. That serves `main`, which only ever holds the title and the refusals, Latin and
-// Japanese text.
+// line. That serves the title line `main`, which only ever holds the title and the refusals,
+// Latin and Japanese text.
 class LongLineBox : public QWidget, public ReadableTextBox {
     Q_OBJECT
     // The names QLineEdit gives these, so that code reading boxes by property reads both.

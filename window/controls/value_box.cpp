@@ -245,14 +245,13 @@ void ValueBox::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore();
         return;
     }
-    // The underlines are taken out here and drawn inside the box.
-    Composition composition = composition_of(*event);
+    // QLineEdit draws the composition's text; the box draws its underlines.
     QInputMethodEvent without_underlines(event->preeditString(),
                                          attributes_without_underlines(*event));
     without_underlines.setCommitString(event->commitString(), event->replacementStart(),
                                        event->replacementLength());
     // Set first: a commit changes the text, and the text is measured with what stays composed.
-    composition_ = std::move(composition);
+    composition_ = composition_of(*event);
     QLineEdit::inputMethodEvent(&without_underlines);
     event->setAccepted(without_underlines.isAccepted());
     refit();

@@ -91,7 +91,7 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
 QWidget* MainWindow::create_control(const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::text_box: {
-            // However many refusals it holds, main lays out only what is in view.
+            // However many refusals it holds, the title line lays out only what is in view.
             if (field_named(row.name) == Field::main)
                 return main_box_ = new LongLineBox(this);
             auto* box = new ValueBox(this);

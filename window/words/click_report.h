@@ -11,7 +11,7 @@ namespace velmoth {
 
 struct ClickRow;
 
-// The fields a report compares, as they stood before a click: all but the title, which can
+// The fields a report compares, as they stood before a click: all but the title line, which can
 // be long and is told whole by flight's report anyway.
 GameFields report_start(const GameFields& fields);
 

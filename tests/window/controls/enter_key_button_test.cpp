@@ -74,7 +74,7 @@ class EnterKeyButtonTest : public QObject {
             << "battle_s" << QStringLiteral("０") << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("keypad Enter while composing")
             << "battle_s" << QStringLiteral("０") << int(Qt::Key_Enter)  << int(Qt::KeypadModifier);
-        QTest::newRow("Return in the title")
+        QTest::newRow("Return in the title line")
             << "main"     << QString()          << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("Return in a read-only box")
             << "hp"       << QString()          << int(Qt::Key_Return) << int(Qt::NoModifier);

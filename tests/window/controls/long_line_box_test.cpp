@@ -370,14 +370,14 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->selected_text(), QString());
     }
 
-    // A title too wide for the box shows its beginning, and its tooltip the text's beginning.
-    void a_long_title_shows_its_beginning_data() {
+    // A title line too wide for its box shows its beginning, and its tooltip the text's beginning.
+    void a_long_title_line_shows_its_beginning_data() {
         QTest::addColumn<int>("refusals");
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("refusals after the title") << 3 << title_and_refusals(3);
         QTest::newRow("100 refusals") << 100 << title_and_refusals(100).left(200) + "…";
     }
-    void a_long_title_shows_its_beginning() {
+    void a_long_title_line_shows_its_beginning() {
         QFETCH(int, refusals);
         QFETCH(QString, tooltip);
         open(title_and_refusals(refusals));
@@ -479,7 +479,7 @@ class LongLineBoxTest : public QObject {
         QVERIFY(accessible->state().readOnly);
         QVERIFY(accessible->state().focusable);
         QVERIFY(!accessible->state().editable);
-        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("メッセージ"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("タイトル行"));
         QCOMPARE(accessible->text(QAccessible::Value), text);
 
         QAccessibleTextInterface* reader = accessible->textInterface();

@@ -75,6 +75,48 @@ QRect differing(const QImage& one, const QImage& other) {
                                   .toAlignedRect();
 }
 
+// How the line where two pictures of one size differ most is drawn: "solid", or "dashes" or
+// "dots" where it is broken, as its inked stretches are longer or shorter than its gaps.
+QString line_drawn_as(const QImage& one, const QImage& other) {
+    int line = 0;
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < one.width(); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y);
+        if (count > most) {
+            most = count;
+            line = y;
+        }
+    }
+    // The lengths of the inked stretches and of the gaps between them, in device pixels.
+    const auto inked_at = [&](int x) { return one.pixel(x, line) != other.pixel(x, line); };
+    QList<int> inked, gaps;
+    int x = 0;
+    while (x < one.width() && !inked_at(x))
+        ++x;
+    while (x < one.width()) {
+        const int dash_start = x;
+        while (x < one.width() && inked_at(x))
+            ++x;
+        inked.append(x - dash_start);
+        const int gap_start = x;
+        while (x < one.width() && !inked_at(x))
+            ++x;
+        if (x < one.width())
+            gaps.append(x - gap_start);
+    }
+    if (gaps.isEmpty())
+        return QStringLiteral("solid");
+    std::sort(inked.begin(), inked.end());
+    std::sort(gaps.begin(), gaps.end());
+    const int dash = inked[inked.size() / 2];
+    const int gap = gaps[gaps.size() / 2];
+    return dash > gap   ? QStringLiteral("dashes")
+           : dash < gap ? QStringLiteral("dots")
+                        : QStringLiteral("dashes as long as gaps");
+}
+
 // Whether any pixel of `picture` inside `area` (in the box's own pixels) is not `background`.
 bool has_ink(const QImage& picture, const QRect& area, QRgb background) {
     const qreal ratio = picture.devicePixelRatio();
@@ -126,8 +168,8 @@ class ValueBoxTest : public QObject {
     void open(std::string_view name) {
         const velmoth::ControlRow& row = layout_row(name);
         window = std::make_unique<QWidget>();
-        // Focus stays on the window, as it stays on main in the game's, so that no box draws
-        // a cursor.
+        // Focus stays on the window, as it stays on the title line in the game's, so that no box
+        // draws a cursor.
         window->setFocusPolicy(Qt::StrongFocus);
         box = new velmoth::ValueBox(window.get());
         box->setMaxLength(std::numeric_limits<int>::max());
@@ -388,6 +430,29 @@ class ValueBoxTest : public QObject {
         QCOMPARE(highlighted_where(digits, marked), mark_selected);
     }
 
+    // The window builds every box editable and makes it read-only: it then takes the window's
+    // background and no input method, and keeps that look when a new palette comes.
+    void a_box_made_read_only_looks_read_only() {
+        open("battle_s");
+        box->setReadOnly(true);
+        const auto read_only_look = [&] {
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                if (box->palette().color(group, QPalette::Base) !=
+                    window->palette().color(group, QPalette::Window)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(read_only_look());
+        QVERIFY(!input_method_enabled(box));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        window->setPalette(dark);
+        QVERIFY(read_only_look());
+    }
+
     // A font change has QLineEdit lay out its whole line once more: for a long paste, a second
     // layout of every character. The box changes its font only to draw at another width.
     void a_paste_changes_the_font_only_to_change_the_width_data() {
@@ -416,7 +481,7 @@ class ValueBoxTest : public QObject {
         QCOMPARE(font_changes_seen.count(), font_changes);
     }
 
-    // Every box of the window, main included, as the window builds them.
+    // Every box of the window, the title line included, as the window builds them.
     void only_the_level_box_takes_text_from_an_input_method() {
         GameWindow game;
         QVERIFY(game.open());
@@ -442,32 +507,46 @@ class ValueBoxTest : public QObject {
     }
 
     void a_composition_is_drawn_as_the_input_method_asks_inside_the_box_data() {
+        QTest::addColumn<QString>("typed");   // committed before the composition
+        QTest::addColumn<QString>("digits");  // composed
         QTest::addColumn<int>("underline");
-        QTest::addColumn<bool>("marked");
-        QTest::newRow("dashed, as fcitx5 asks") << int(QTextCharFormat::DashUnderline) << true;
-        QTest::newRow("single, as ibus asks") << int(QTextCharFormat::SingleUnderline) << true;
-        QTest::newRow("dotted") << int(QTextCharFormat::DotLine) << true;
-        QTest::newRow("a wave, drawn straight") << int(QTextCharFormat::WaveUnderline) << true;
-        QTest::newRow("no underline asked") << int(QTextCharFormat::NoUnderline) << false;
+        QTest::addColumn<QString>("drawn_as");  // dashes, dots, a solid line, or nothing
+        const QString digits = QStringLiteral("１８９１８");
+        QTest::newRow("dashed, as fcitx5 asks")
+            << "" << digits << int(QTextCharFormat::DashUnderline) << "dashes";
+        QTest::newRow("single, as ibus asks")
+            << "" << digits << int(QTextCharFormat::SingleUnderline) << "solid";
+        QTest::newRow("dotted") << "" << digits << int(QTextCharFormat::DotLine) << "dots";
+        QTest::newRow("a wave, drawn straight")
+            << "" << digits << int(QTextCharFormat::WaveUnderline) << "solid";
+        QTest::newRow("no underline asked")
+            << "" << digits << int(QTextCharFormat::NoUnderline) << "nothing";
+        // The line lies under what is composed, not under the text before it.
+        QTest::newRow("３ composed after 12")
+            << "12" << QStringLiteral("３") << int(QTextCharFormat::SingleUnderline) << "solid";
+        QTest::newRow("３ dashed after 12")
+            << "12" << QStringLiteral("３") << int(QTextCharFormat::DashUnderline) << "dashes";
     }
     void a_composition_is_drawn_as_the_input_method_asks_inside_the_box() {
+        QFETCH(QString, typed);
+        QFETCH(QString, digits);
         QFETCH(int, underline);
-        QFETCH(bool, marked);
+        QFETCH(QString, drawn_as);
         open("battle_s");
-        const QString digits = QStringLiteral("１８９１８");
+        commit(box, typed);
         compose(box, digits, QTextCharFormat::UnderlineStyle(underline));
         QVERIFY(box->is_composing());
-        COMPARE_TEXT(box->text(), QString());
-        COMPARE_TEXT(box->drawn_text(), digits);
+        COMPARE_TEXT(box->text(), typed);
+        COMPARE_TEXT(box->drawn_text(), typed + digits);
         const QImage composing = unfocused_picture();
         commit(box, digits);
         QVERIFY(!box->is_composing());
-        COMPARE_TEXT(box->text(), digits);
+        COMPARE_TEXT(box->text(), typed + digits);
         const QImage committed = unfocused_picture();
 
         const QRect changed = differing(composing, committed);
-        QCOMPARE(!changed.isEmpty(), marked);
-        if (!marked)
+        QCOMPARE(changed.isEmpty(), drawn_as == "nothing");
+        if (changed.isEmpty())
             return;
         // A line under the whole composition, inside the box's frame and below the middle of
         // its line, a pixel or two high.
@@ -486,6 +565,13 @@ class ValueBoxTest : public QObject {
         const int width = box->fontMetrics().horizontalAdvance(digits);
         QVERIFY2(changed.width() >= width - 4 && changed.width() <= width + 2,
                  qPrintable(QStringLiteral("%1 px under %2 px").arg(changed.width()).arg(width)));
+        const QRect first_composed = box->character_rect(static_cast<int>(typed.size()));
+        QVERIFY2(changed.left() >= first_composed.left() - 2,
+                 qPrintable(QStringLiteral("the line from x %1, the composition from x %2")
+                                .arg(changed.left())
+                                .arg(first_composed.left())));
+        const QString drawn = line_drawn_as(composing, committed);
+        QVERIFY2(drawn == drawn_as, qPrintable(drawn));
     }
 
     void a_long_level_is_condensed_and_cut_with_its_composition_data() {

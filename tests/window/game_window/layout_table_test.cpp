@@ -94,7 +94,7 @@ constexpr std::array<Control, 42> controls{{
 }};
 // clang-format on
 
-// Text boxes are QLineEdits but for main, which has the same properties.
+// Text boxes are QLineEdits but for the title line, which has the same properties.
 bool is_text_box(QWidget* control) {
     return qobject_cast<QLineEdit*>(control) || qobject_cast<velmoth::LongLineBox*>(control);
 }
@@ -374,7 +374,7 @@ class LayoutTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");  // the label that names a box
         QTest::newRow("main") << "main"
-                              << "メッセージ"
+                              << "タイトル行"
                               << "";
         QTest::newRow("hp") << "hp"
                             << "最大HP"

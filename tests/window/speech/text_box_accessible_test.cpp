@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 
 #include "game_window_fixture.h"
@@ -26,8 +27,8 @@ class TextBoxAccessibleTest : public QObject {
                                        << "hp";
         QTest::newRow("a value cut, with its whole text as tooltip") << "1000000"
                                                                      << "m_stp";
-        QTest::newRow("the title") << ""
-                                   << "main";
+        QTest::newRow("the title line") << ""
+                                        << "main";
     }
     void a_box_is_read_whole_in_one_run_and_not_described_by_its_value() {
         QFETCH(QString, level);
@@ -67,6 +68,61 @@ class TextBoxAccessibleTest : public QObject {
         int end = -1;
         reader->selection(0, &start, &end);
         COMPARE_TEXT(reader->text(start, end), hp->selectedText());
+    }
+
+    // A reader's edit leaves the cursor after what it put in, where the player types on.
+    void an_edit_through_the_reader_puts_the_cursor_after_it_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("put_in");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("then_5_typed");
+        QTest::newRow("34 inserted at 1") << 1 << 1 << "34" << 3 << "13452";
+        QTest::newRow("the 1 replaced by 9") << 0 << 1 << "9" << 1 << "952";
+        QTest::newRow("the 1 deleted") << 0 << 1 << "" << 0 << "52";
+    }
+    void an_edit_through_the_reader_puts_the_cursor_after_it() {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, put_in);
+        QFETCH(int, cursor);
+        QFETCH(QString, then_5_typed);
+        QVERIFY(game.open());
+        QLineEdit* level = game.level_box();
+        level->setFocus();
+        QTest::keyClicks(level, QStringLiteral("12"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(level);
+        QAccessibleEditableTextInterface* editor = accessible->editableTextInterface();
+        QVERIFY(editor != nullptr);
+        if (start == end)
+            editor->insertText(start, put_in);
+        else if (put_in.isEmpty())
+            editor->deleteText(start, end);
+        else
+            editor->replaceText(start, end, put_in);
+        QCOMPARE(accessible->textInterface()->cursorPosition(), cursor);
+        QTest::keyClicks(level, QStringLiteral("5"));
+        COMPARE_TEXT(level->text(), then_5_typed);
+    }
+
+    // A reader shows and finds characters on the screen, where the window is.
+    void a_character_is_found_where_the_screen_shows_it() {
+        QVERIFY(game.open());
+        // The window's inside, which the platform puts within a frame of its own.
+        game.window().setGeometry(QRect(QPoint(302, 202), game.window().size()));
+        QTRY_COMPARE(game.window().geometry().topLeft(), QPoint(302, 202));
+        game.level_box()->setText(QStringLiteral("12"));
+        QAccessibleTextInterface* reader =
+            QAccessible::queryAccessibleInterface(game.level_box())->textInterface();
+        const QRect first = reader->characterRect(0);
+        QCOMPARE(first.topLeft(), QPoint(312, 395));
+        for (int offset = 0; offset < 2; ++offset) {
+            const QRect drawn = reader->characterRect(offset);
+            QVERIFY(!drawn.isEmpty());
+            QCOMPARE(reader->offsetAtPoint(drawn.center()), offset);
+        }
+        // Where the box's own coordinates would put it, the screen shows no part of the box.
+        QCOMPARE(reader->offsetAtPoint(first.center() - QPoint(302, 202)), -1);
     }
 };
 
