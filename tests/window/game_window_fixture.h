@@ -96,22 +96,6 @@ inline void run_clicks(velmoth::GameFields& fields, const QStringList& clicks) {
         velmoth::run_click_rule(fields, click_row(button));
 }
 
-// The error box open over `window`, if any.
-inline QMessageBox* error_box_of(QWidget& window) {
-    for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
-        if (box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
-// Closes an error box as its button does and waits until it is gone; false if it stays.
-[[nodiscard]] inline bool close_error_box(QMessageBox* box) {
-    QPointer<QMessageBox> open = box;
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    return QTest::qWaitFor([&open] { return open.isNull(); });
-}
-
 // The game's window, opened afresh by each test and clicked as a player clicks.
 class GameWindow {
   public:
@@ -163,16 +147,28 @@ class GameWindow {
         return fields;
     }
 
-    QMessageBox* error_box() { return error_box_of(*window_); }
+    // The error box open over the window, if any.
+    QMessageBox* error_box() {
+        for (QMessageBox* box : window_->findChildren<QMessageBox*>()) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
     // Waits for the error box and returns what it says, or an empty text if none came.
     QString wait_for_error_box() {
         if (!QTest::qWaitFor([this] { return error_box() != nullptr; }))
             return {};
         return error_box()->text();
     }
+    // Closes the error box as its button does and waits until it is gone; false if none was
+    // open or it stays.
     [[nodiscard]] bool close_error_box() {
-        QMessageBox* box = error_box();
-        return box != nullptr && ::close_error_box(box);
+        QPointer<QMessageBox> box = error_box();
+        if (box.isNull())
+            return false;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return QTest::qWaitFor([&box] { return box.isNull(); });
     }
 
   private:
