@@ -21,6 +21,7 @@
 #include "rules/fields.h"
 #include "window/game_window/click_table.h"
 #include "window/game_window/main_window.h"
+#include "window/words/error_report.h"
 #include "window/words/qt_text.h"
 
 // QCOMPARE for texts, printed in UTF-8 when they differ.
@@ -80,6 +81,13 @@ inline bool fields_compared(const velmoth::GameFields& actual, const velmoth::Ga
     return false;
 }
 
+// A new game but for `start`, with `level` typed into the level box.
+inline velmoth::GameFields game_at(const FieldTexts& start, const QString& level) {
+    velmoth::GameFields fields = game_with(start);
+    fields.set_text(velmoth::Field::battle_s, level.toStdString());
+    return fields;
+}
+
 // The click table's row of a button; a name that is none ends the test run.
 inline const velmoth::ClickRow& click_row(const QString& button) {
     const auto row =
@@ -94,6 +102,18 @@ inline const velmoth::ClickRow& click_row(const QString& button) {
 inline void run_clicks(velmoth::GameFields& fields, const QStringList& clicks) {
     for (const QString& button : clicks)
         velmoth::run_click_rule(fields, click_row(button));
+}
+
+// The report of the error that ends the click on `failing` when the rules run it on `fields`,
+// as the window words it; `fields` are left as the rule left them. Empty if no error came.
+inline QString error_report_of(velmoth::GameFields& fields, const QString& failing) {
+    const velmoth::GameFields before = fields;
+    try {
+        run_clicks(fields, {failing});
+    } catch (const velmoth::RuleError& error) {
+        return velmoth::error_report_text(error, click_row(failing).rule, fields, fields != before);
+    }
+    return {};
 }
 
 // The game's window, opened afresh by each test and clicked as a player clicks.
