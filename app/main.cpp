@@ -5,9 +5,9 @@
 
 #include "app/application_start.h"
 #include "app/command_line.h"
-#include "window/game_font.h"
-#include "window/game_icon.h"
-#include "window/main_window.h"
+#include "window/game_window/main_window.h"
+#include "window/resources/game_font.h"
+#include "window/resources/game_icon.h"
 
 int main(int argc, char* argv[]) {
     velmoth::keep_japanese_glyph_forms();

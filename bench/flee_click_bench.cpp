@@ -10,8 +10,8 @@
 
 #include "bench/paint_counter.h"
 #include "rules/rules.h"
-#include "window/game_font.h"
-#include "window/main_window.h"
+#include "window/game_window/main_window.h"
+#include "window/resources/game_font.h"
 
 namespace velmoth {
 namespace {

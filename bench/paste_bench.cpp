@@ -14,8 +14,8 @@
 #include "bench/paint_counter.h"
 #include "bench/spread.h"
 #include "bench/stock_window.h"
-#include "window/game_font.h"
-#include "window/main_window.h"
+#include "window/game_window/main_window.h"
+#include "window/resources/game_font.h"
 
 namespace velmoth {
 namespace {

@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "rules/fields.h"
-#include "window/layout_table.h"
-#include "window/qt_text.h"
+#include "window/game_window/layout_table.h"
+#include "window/words/qt_text.h"
 
 namespace velmoth {
 namespace {

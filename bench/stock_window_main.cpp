@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "bench/stock_window.h"
-#include "window/game_font.h"
+#include "window/resources/game_font.h"
 
 int main(int argc, char* argv[]) {
     velmoth::keep_japanese_glyph_forms();

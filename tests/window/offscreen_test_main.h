@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "window/game_font.h"
+#include "window/resources/game_font.h"
 
 // Runs one Qt Test object offscreen unless a platform is chosen, with the game's font.
 template <typename TestObject>
