@@ -74,12 +74,13 @@ bench:
 	@$(call configure,$(BUILD_DIR)-release) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF -DVELMOTH_BENCHMARKS=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-release -j $(JOBS) --target fast_fight_bench flee_click_bench \
-		velmoth stock_window start_up_bench paste_bench
+		velmoth stock_window start_up_bench paste_bench paste_memory_bench
 	@$(BUILD_DIR)-release/bench/fast_fight_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/flee_click_bench
 	@bench/start_up_on_xvfb.sh $(BUILD_DIR)-release/bench/start_up_bench $(START_UP_ROUNDS) \
 		$(BUILD_DIR)-release/app/velmoth $(BUILD_DIR)-release/bench/stock_window
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/paste_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/paste_memory_bench
 
 # Windows: Qt's base module cross-built once per machine from Debian's source (a cache outside the
 # clone, tools/windows/build-qt says where), then the game against it with MinGW-w64. The tests

@@ -25,6 +25,10 @@ struct HeldMessage {
 std::mutex held_mutex;
 std::vector<HeldMessage> held_messages;
 
+// Qt's own English log texts: the xcb plugin's "could not connect to display %s" and the Wayland
+// plugin's "Failed to create wl_display", the same in Qt 6.4.2 (Debian 12) and 6.8.2 (Debian
+// 13). Should either change, the command-line test's display_option, x_refused and wayland_*
+// cases fail.
 const QString x_refusal = QStringLiteral("could not connect to display");
 const QString wayland_refusal = QStringLiteral("Failed to create wl_display");
 

@@ -22,7 +22,11 @@ struct QtOption {
 
 // The options that QApplication, QGuiApplication and the xcb display plugin take out of the
 // arguments themselves (an X11 session manager restarts programs with -session). The game only
-// has to let them through.
+// has to let them through. Checked against the libraries of Qt 6.4.2 (Debian 12) and 6.8.2
+// (Debian 13), which take the same ones; both also take -testability and -qdevel, left out as no
+// player or session manager passes them. The command-line test passes -style and -session through
+// to Qt; an option a later Qt adds is refused as unknown until it is listed here, which no test
+// sees.
 // clang-format off
 constexpr std::array qt_options{
     QtOption{"platform",           true},

@@ -9,24 +9,13 @@ set -euo pipefail
 if [ -z "${VELMOTH_ON_XVFB:-}" ]; then
     VELMOTH_ON_XVFB=1 exec "$(dirname "$0")/../tests/window/run_on_xvfb.sh" "$0" "$@"
 fi
+. "$(dirname "$0")/../tests/display_server.sh"
 
-command -v openbox >/dev/null || {
-    echo "start_up_on_xvfb.sh: openbox is missing; make bench installs it" \
-        "(debian-packages/bench lists it)" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-openbox_pid=""
-cleanup() {
-    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+command -v openbox >/dev/null ||
+    fail "openbox is missing; make bench installs it (debian-packages/bench lists it)"
 
 # No configuration of the user's: the window manager's defaults, the same on every machine.
-HOME=$work XDG_CONFIG_HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
+start_in_background env HOME="$run_dir" XDG_CONFIG_HOME="$run_dir" openbox --sm-disable \
+    >"$run_dir/openbox.log" 2>&1
 
 "$@"

@@ -184,6 +184,30 @@ const ReadCase read_cases[] = {
     {"\n12",                    Reads::not_a_number, 0},
     {"\uFF11\uFF10\u5186",      Reads::not_a_number, 0},
     {"\xEF\xBC",                Reads::not_a_number, 0},  // cut-off UTF-8
+    // Characters whose UTF-8 shares all but one byte with one the reading accepts: each of
+    // the three bytes is told.
+    {"\u32125",                 Reads::not_a_number, 0},  // U+3212: ends as U+2212 does
+    {"\uA2125",                 Reads::not_a_number, 0},  // U+A212: ends as U+2212 does
+    {"\u22525",                 Reads::not_a_number, 0},  // U+2252: begins and ends as U+2212
+    {"\u2212\u22525",           Reads::not_a_number, 0},
+    {"\u0F11",                  Reads::not_a_number, 0},  // ends as a full-width 1 does
+    {"\uFF51",                  Reads::not_a_number, 0},  // begins and ends as a full-width 1
+    {"\u0F10\u0F19",            Reads::not_a_number, 0},  // end as full-width 0 and 9 do
+    {"\uFF50\uFF59",            Reads::not_a_number, 0},  // begin and end as they do
+    {"\u20005\u2000",           Reads::not_a_number, 0},  // U+2000: ends as U+3000 does
+    {"\u30805\u3080",           Reads::not_a_number, 0},  // begins and ends as U+3000
+    {"1\u0F0C000",              Reads::not_a_number, 0},  // ends as a full-width comma does
+    {"1\uFF4C000",              Reads::not_a_number, 0},  // begins and ends as it does
+    {"1\u0F0E5",                Reads::not_a_number, 0},  // ends as a full-width point does
+    {"1\uFF4E5",                Reads::not_a_number, 0},  // begins and ends as it does
+    {"\u0F0D5",                 Reads::not_a_number, 0},  // ends as a full-width minus does
+    {"\uFF4D5",                 Reads::not_a_number, 0},  // begins and ends as it does
+    {"\u0F0B5",                 Reads::not_a_number, 0},  // ends as a full-width plus does
+    {"\uFF4B5",                 Reads::not_a_number, 0},  // begins and ends as it does
+    {"1\u0F452",                Reads::not_a_number, 0},  // ends as a full-width e does
+    {"1\uFF052",                Reads::not_a_number, 0},  // begins and ends as it does
+    {"1\u0F252",                Reads::not_a_number, 0},  // ends as a full-width E does
+    {"1\uFF652",                Reads::not_a_number, 0},  // begins and ends as it does
     {"\xFF" "1",                Reads::not_a_number, 0},
 };
 // clang-format on

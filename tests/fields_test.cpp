@@ -8,7 +8,7 @@
 namespace velmoth {
 namespace {
 
-// What a new game holds is checked where the window shows it (tests/window/layout_test.cpp).
+// What a new game holds is checked where the window shows it (tests/window/game_window/layout_table_test.cpp).
 TEST(GameFields, EachFieldIsFoundByItsName) {
     for (std::size_t i = 0; i < field_count; ++i) {
         const auto field = static_cast<Field>(i);

@@ -53,7 +53,7 @@ times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ pri
     sort -u)
 [ "$times" = "$commit_time" ] || fail "file times are not the last commit's ($commit_time): $times"
 
-# lintian exits 0 on info tags; they are explained in the README.
+# lintian exits 0 on info tags; they are explained in docs/packaging.md.
 lintian --pedantic --info --fail-on error,warning "$deb" 2>"$out_dir/lintian.err" || {
     cat "$out_dir/lintian.err"
     fail "lintian found errors or warnings"
@@ -66,11 +66,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer: $(field Maintainer)"
-# Left at its default, the Maintainer is a placeholder that cannot be mailed, and the README tells
-# packagers how to replace it.
+# Left at its default, the Maintainer is a placeholder that cannot be mailed, and docs/packaging.md
+# tells packagers how to replace it.
 case $maintainer in
-*.invalid\>) grep -qF "\`$maintainer\`" "$source_dir/README.md" ||
-    fail "the README does not name the placeholder Maintainer $maintainer" ;;
+*.invalid\>) grep -qF "\`$maintainer\`" "$source_dir/docs/packaging.md" ||
+    fail "docs/packaging.md does not name the placeholder Maintainer $maintainer" ;;
 *) echo "Maintainer set by the packager: $maintainer" ;;
 esac
 zcat "$out_dir/contents/usr/share/doc/velmoth/changelog.gz" | grep -qF -- " -- $maintainer  " ||

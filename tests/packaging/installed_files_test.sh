@@ -37,7 +37,7 @@ if ! grep -qF "$release" "$root/usr/share/metainfo/io.github.velmoth.metainfo.xm
     exit 1
 fi
 
-# The README's parts for players, in English and in Japanese: the same sections, and nothing that
+# The players' documents, in English and in Japanese: the same sections, and nothing that
 # only builds the game.
 readme=$root/usr/$docdir/README.md.gz
 readme_ja=$root/usr/$docdir/README.ja.md.gz

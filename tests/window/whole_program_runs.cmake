@@ -3,7 +3,7 @@
 # The real executable on its own X server; docs/screenshot.png is the scale 1 picture.
 foreach(scale 1 2)
     velmoth_add_tool_test(NAME window_xvfb_screenshot_scale_${scale}
-        TOOLS Xvfb xdotool xprop import identify compare
+        TOOLS Xvfb xdotool xprop import identify compare convert
         COMMAND ${on_xvfb} ${window_tests_dir}/xvfb_screenshot_test.sh
                 $<TARGET_FILE:velmoth>
                 ${CMAKE_CURRENT_BINARY_DIR}/screenshot_scale_${scale}.png ${scale})
@@ -15,7 +15,7 @@ set_tests_properties(window_xvfb_screenshot_scale_1 PROPERTIES FIXTURES_SETUP de
 # own, changes no pixel of the window. The game's log shows that the theme was loaded.
 set(qt6ct_plugin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platformthemes/libqt6ct.so)
 velmoth_add_tool_test(NAME window_xvfb_screenshot_qt6ct
-    TOOLS Xvfb xdotool import identify compare FILES ${qt6ct_plugin}
+    TOOLS Xvfb xdotool xprop import identify compare convert FILES ${qt6ct_plugin}
     COMMAND ${on_xvfb} ${window_tests_dir}/xvfb_screenshot_test.sh
             $<TARGET_FILE:velmoth> ${CMAKE_CURRENT_BINARY_DIR}/screenshot_qt6ct.png)
 set_tests_properties(window_xvfb_screenshot_qt6ct PROPERTIES TIMEOUT 60
@@ -23,7 +23,7 @@ set_tests_properties(window_xvfb_screenshot_qt6ct PROPERTIES TIMEOUT 60
     ENVIRONMENT "QT_QPA_PLATFORMTHEME=qt6ct;XDG_CONFIG_HOME=${CMAKE_CURRENT_SOURCE_DIR}/qt6ct_config;QT_LOGGING_RULES=qt6ct.debug=true;EXPECTED_LOG=using qt6ct plugin")
 foreach(shot "" _level_18918)
     velmoth_add_tool_test(NAME window_screenshot${shot}_alike_with_qt6ct
-        TOOLS Xvfb xdotool import identify compare FILES ${qt6ct_plugin}
+        TOOLS Xvfb xdotool xprop import identify compare convert FILES ${qt6ct_plugin}
         COMMAND ${window_tests_dir}/pictures_alike_test.sh
                 ${CMAKE_CURRENT_BINARY_DIR}/screenshot_scale_1${shot}.png
                 ${CMAKE_CURRENT_BINARY_DIR}/screenshot_qt6ct${shot}.png)
@@ -36,7 +36,8 @@ endforeach()
 set(screenshot_locales ja_JP zh_CN ko_KR en_US de_DE)
 foreach(locale ${screenshot_locales})
     velmoth_add_tool_test(NAME window_xvfb_screenshot_${locale}
-        TOOLS Xvfb xdotool xprop import identify compare locale localedef FILES ${locale_sources}
+        TOOLS Xvfb xdotool xprop import identify compare convert locale localedef
+        FILES ${locale_sources}
         COMMAND ${on_xvfb} ${window_tests_dir}/xvfb_screenshot_test.sh
                 $<TARGET_FILE:velmoth>
                 ${CMAKE_CURRENT_BINARY_DIR}/screenshot_${locale}.png)
@@ -48,7 +49,8 @@ foreach(shot "" _level_18918)
     set(shots ${screenshot_locales})
     list(TRANSFORM shots REPLACE "(.+)" "${CMAKE_CURRENT_BINARY_DIR}/screenshot_\\1${shot}.png")
     velmoth_add_tool_test(NAME window_screenshots${shot}_alike_across_locales
-        TOOLS Xvfb xdotool xprop import identify compare locale localedef FILES ${locale_sources}
+        TOOLS Xvfb xdotool xprop import identify compare convert locale localedef
+        FILES ${locale_sources}
         COMMAND ${window_tests_dir}/pictures_alike_test.sh ${shots})
     set_tests_properties(window_screenshots${shot}_alike_across_locales PROPERTIES
         FIXTURES_REQUIRED locale_screenshots)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Velmoth developers
 # SPDX-License-Identifier: MIT
 # Grabs of a game window on X11 for the tests that play it (sourced, not run): the window is
-# $window, $work a scratch folder, `fail` ends the test, and a grab waits up to $grab_seconds
+# $window, $run_dir a scratch folder, `fail` ends the test, and a grab waits up to $grab_seconds
 # (default 5) for the window to settle or change.
 
 # The number of pixels in which two pictures differ, within REGION when one is given, as compare
@@ -21,17 +21,17 @@ pixels_differing() {
 # Grabs the window into FILE once it has been painted and has settled: two grabs in a row alike
 # and not of one colour. The window maps before Qt has painted it.
 grab_settled() {
-    import -window "$window" "$work/previous.png"
+    import -window "$window" "$run_dir/previous.png"
     deadline=$((SECONDS + ${grab_seconds:-5}))
     while [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.05
         import -window "$window" "$1"
         colours=$(identify -format '%k' "$1") || exit 1
         if [ "$colours" -gt 1 ]; then
-            differing=$(pixels_differing "$work/previous.png" "$1") || exit 1
+            differing=$(pixels_differing "$run_dir/previous.png" "$1") || exit 1
             [ "$differing" != 0 ] || return 0
         fi
-        mv "$1" "$work/previous.png"
+        mv "$1" "$run_dir/previous.png"
     done
     fail "the window did not settle within 5 s"
 }

@@ -9,6 +9,7 @@
 # scale-2 twin) outside the text, whose glyphs Windows' font engine draws otherwise.
 # Usage: player_run_test.sh ZIP WINE_PREFIX OUTPUT_DIR SCALE LINUX_PNG
 set -euo pipefail
+. "$(dirname "$0")/../display_server.sh"
 
 zip=$1
 prefix=$2
@@ -18,25 +19,12 @@ linux_png=$5
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run="$here/../../tools/windows/run-under-wine"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set; run it under run_on_xvfb.sh"
 [ -f "$zip" ] || fail "$zip is missing; make windows writes it"
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$output"
-unzip -q "$zip" -d "$work"
-game=$(echo "$work"/velmoth-*/velmoth.exe)
+unzip -q "$zip" -d "$run_dir"
+game=$(echo "$run_dir"/velmoth-*/velmoth.exe)
 [ -f "$game" ] || fail "the zip holds no velmoth-*/velmoth.exe"
 
 # run_on_xvfb.sh chooses Qt's X11 platform for Linux programs; the zip's game chooses its own.
@@ -47,11 +35,11 @@ version=$("$wine_run" "$prefix" -- "$game" --version) || fail "velmoth.exe --ver
 if [ "$scale" != 1 ]; then
     export QT_SCALE_FACTOR=$scale
 fi
-"$wine_run" "$prefix" -- "$game" 2>"$work/velmoth.log" &
-game_pid=$!
+start_in_background "$wine_run" "$prefix" -- "$game" 2>"$run_dir/velmoth.log"
+game_pid=$started_pid
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmoth$' | head -n 1) ||
-    fail "no window named Velmoth appeared within 60 s: $(cat "$work/velmoth.log")"
+    fail "no window named Velmoth appeared within 60 s: $(cat "$run_dir/velmoth.log")"
 
 # wine starts a program more slowly than Linux does, and draws it more slowly too.
 grab_seconds=10
@@ -98,11 +86,10 @@ for strip in "3 240 255 0" "224 3 263 7" "224 3 263 175" "224 3 263 207" "96 3 1
         fail "the window differs from the Linux window's in $differing pixels of $region"
 done
 
-kill -0 "$game_pid" 2>/dev/null || fail "the game exited before Alt+F4: $(cat "$work/velmoth.log")"
+kill -0 "$game_pid" 2>/dev/null || fail "the game exited before Alt+F4: $(cat "$run_dir/velmoth.log")"
 xdotool mousemove --window "$window" "$(pixel 300)" "$(pixel 5)" key alt+F4
 status=0
 timeout 20 tail --pid="$game_pid" -f /dev/null || fail "the game did not end within 20 s of Alt+F4"
 wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the game exited with status $status: $(cat "$work/velmoth.log")"
+[ "$status" = 0 ] || fail "the game exited with status $status: $(cat "$run_dir/velmoth.log")"
 echo "PASS: the zip's game played at scale $scale; pictures in $output"

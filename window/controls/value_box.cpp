@@ -7,14 +7,13 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
+#include "window/controls/undo_history.h"
 #include "window/looks/box_look.h"
 #include "window/speech/text_box_accessible.h"
 #include "window/words/tooltip_text.h"
@@ -22,31 +21,8 @@
 namespace velmoth {
 namespace {
 
-// Below half width digits run together.
-constexpr int narrowest_stretch = 50;
 // QLineEdit keeps this many pixels free on either side of its text.
 constexpr int line_edit_margin = 2;
-
-const QString cut_mark = QStringLiteral("…");
-
-// The underlines a pen draws as the input method asks; any other is drawn solid, as a wave
-// needs rows the box does not have below its text.
-constexpr std::pair<QTextCharFormat::UnderlineStyle, Qt::PenStyle> underline_pens[] = {
-    {QTextCharFormat::DashUnderline, Qt::DashLine},
-    {QTextCharFormat::DotLine, Qt::DotLine},
-    {QTextCharFormat::DashDotLine, Qt::DashDotLine},
-    {QTextCharFormat::DashDotDotLine, Qt::DashDotDotLine},
-};
-// A cut keeps this many characters of a mantissa at least, or it keeps no exponent.
-constexpr int mantissa_kept = 3;
-
-// The exponent of a number in exponent form ("E+17" of "3.04831575E+17", "e5" of "1.5e5"), as
-// the game writes and reads it; empty for any other text.
-QString exponent_of(const QString& text) {
-    static const QRegularExpression number_with_exponent(
-        QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)([Ee][+-]?[0-9]+)$"));
-    return number_with_exponent.match(text).captured(1);
-}
 
 }  // namespace
 
@@ -57,6 +33,7 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     // Typing in the level box changes its text too, so both ways lead here.
     connect(this, &QLineEdit::textChanged, this, &ValueBox::refit);
     connect(this, &QLineEdit::selectionChanged, this, [this] { selection_from_focus_ = false; });
+    bound_undo_history(*this);
 }
 
 void ValueBox::show_text(const QString& text) {
@@ -90,37 +67,18 @@ int ValueBox::text_room() const {
 }
 
 void ValueBox::refit() {
-    fit_ = fit_text();
+    const TextFit fit = fit_text(drawn_text(), text_room(), width_in_font());
+    fit_ = fit.fit;
+    use_stretch(fit.stretch);
     // A tooltip that shows what the box already shows whole tells nothing.
     setToolTip(fit_ == Fit::whole ? QString() : tooltip_for(drawn_text()));
 }
 
-ValueBox::Fit ValueBox::fit_text() {
-    const QString text = drawn_text();
-    const int room = text_room();
-    QFont font = this->font();
-    font.setStretch(QFont::Unstretched);
-    // Every character keeps at least a pixel even condensed, so a text with more characters
-    // than the box has pixels cannot fit; measuring it whole would cost a layout of all of it.
-    Fit fit = text.size() <= room ? Fit::whole : Fit::cut;
-    if (fit == Fit::whole) {
-        const int width = QFontMetrics(font).horizontalAdvance(text);
-        // Every stretch is tried from the widest down: a glyph's advance is rounded at each
-        // stretch, so a text can be narrower at 95 than at 94, and no estimate can skip ahead.
-        int stretch = width > room ? 99 : 100;
-        for (; stretch >= narrowest_stretch; --stretch) {
-            font.setStretch(stretch);
-            if (QFontMetrics(font).horizontalAdvance(text) <= room)
-                break;
-        }
-        if (stretch < narrowest_stretch)
-            fit = Fit::cut;
-        else if (stretch < 100)
-            fit = Fit::condensed;
-    }
-    // A text that does not fit even condensed keeps the normal width and shows its beginning.
-    use_stretch(fit == Fit::condensed ? font.stretch() : QFont::Unstretched);
-    return fit;
+TextWidth ValueBox::width_in_font() const {
+    return [font = font()](const QString& text, int stretch) mutable {
+        font.setStretch(stretch);
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
 }
 
 void ValueBox::use_stretch(int stretch) {
@@ -141,27 +99,19 @@ int ValueBox::cursor_x() const {
     return cursorRect().center().x();
 }
 
-bool ValueBox::cut_at_end() const {
+CutEnds ValueBox::cut_ends_in_view() const {
     if (fit_ != Fit::cut)
-        return false;
-    // At its first character the view starts at the beginning, and the text is too wide.
-    if (drawn_cursor() == 0)
-        return true;
-    const QString rest = drawn_text().mid(drawn_cursor());
-    if (rest.size() > text_room())
-        return true;
-    // A pixel of slack: the cursor's rectangle centres on it to a pixel.
-    return cursor_x() + fontMetrics().horizontalAdvance(rest) > text_area().right() + 1;
+        return {};
+    return cut_ends(drawn_text(), drawn_cursor(), cursor_x() - text_area().left(), text_room(),
+                    width_in_font());
+}
+
+bool ValueBox::cut_at_end() const {
+    return cut_ends_in_view().end;
 }
 
 bool ValueBox::cut_at_start() const {
-    if (fit_ != Fit::cut || drawn_cursor() == 0)
-        return false;
-    const QString before = drawn_text().left(drawn_cursor());
-    if (before.size() > text_room())
-        return true;
-    // A pixel of slack, as at the end: the cursor's rectangle centres on it to a pixel.
-    return cursor_x() - fontMetrics().horizontalAdvance(before) < text_area().left() - 1;
+    return cut_ends_in_view().start;
 }
 
 QRect ValueBox::character_rect(int offset) const {
@@ -220,19 +170,10 @@ QString ValueBox::end_mark() const {
 }
 
 std::pair<QString, QFont> ValueBox::end_mark_and_font() const {
-    const QString exponent = exponent_of(drawn_text());
-    if (exponent.isEmpty())
-        return {cut_mark, font()};
-    const QString mark = cut_mark + exponent;
-    const int room =
-        text_room() - fontMetrics().horizontalAdvance(drawn_text().left(mantissa_kept));
-    QFont condensed = font();
-    for (int stretch = 100; stretch >= narrowest_stretch; --stretch) {
-        condensed.setStretch(stretch);
-        if (QFontMetrics(condensed).horizontalAdvance(mark) <= room)
-            return {mark, condensed};
-    }
-    return {cut_mark, font()};
+    const EndMark mark = velmoth::end_mark(drawn_text(), text_room(), width_in_font());
+    QFont mark_font = font();
+    mark_font.setStretch(mark.stretch);
+    return {mark.text, mark_font};
 }
 
 void ValueBox::draw_cut_mark(Qt::Edge edge) {
@@ -291,10 +232,7 @@ QVariant ValueBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 QString ValueBox::drawn_text() const {
-    if (!is_composing())
-        return text();
-    // Every move of the cursor commits an open composition, so it stands at the cursor.
-    return QString(text()).insert(cursorPosition(), composition_.text);
+    return velmoth::drawn_text(text(), cursorPosition(), composition_);
 }
 
 int ValueBox::drawn_cursor() const {
@@ -307,30 +245,13 @@ void ValueBox::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore();
         return;
     }
-    // The box is lower than the font's line, so the underline the input method asks for would
-    // fall below the room QLineEdit draws in: it is taken out here and drawn inside the box.
-    Composition composition{
-        event->preeditString(), static_cast<int>(event->preeditString().size()), {}};
-    QList<QInputMethodEvent::Attribute> attributes;
-    for (QInputMethodEvent::Attribute attribute : event->attributes()) {
-        if (attribute.type == QInputMethodEvent::Cursor)
-            composition.cursor = attribute.start;
-        if (attribute.type == QInputMethodEvent::TextFormat) {
-            QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
-            if (format.isValid() && format.underlineStyle() != QTextCharFormat::NoUnderline) {
-                composition.underlines.append({attribute.start, attribute.length,
-                                               format.underlineStyle(), format.underlineColor()});
-                format.setUnderlineStyle(QTextCharFormat::NoUnderline);
-                attribute.value = format;
-            }
-        }
-        attributes.append(attribute);
-    }
-    QInputMethodEvent without_underlines(event->preeditString(), attributes);
+    // QLineEdit draws the composition's text; the box draws its underlines.
+    QInputMethodEvent without_underlines(event->preeditString(),
+                                         attributes_without_underlines(*event));
     without_underlines.setCommitString(event->commitString(), event->replacementStart(),
                                        event->replacementLength());
     // Set first: a commit changes the text, and the text is measured with what stays composed.
-    composition_ = std::move(composition);
+    composition_ = composition_of(*event);
     QLineEdit::inputMethodEvent(&without_underlines);
     event->setAccepted(without_underlines.isAccepted());
     refit();
@@ -352,7 +273,7 @@ void ValueBox::draw_composition_underlines() {
         std::min(baseline + std::max(1, metrics.underlinePos()), area.bottom() + 1 - pen_width);
     QPainter painter(this);
     painter.setClipRect(area.adjusted(-line_edit_margin, 0, line_edit_margin, 0));
-    for (const Underline& underline : composition_.underlines) {
+    for (const Composition::Underline& underline : composition_.underlines) {
         const int start = cursorPosition() + underline.start;
         const QRect first = drawn_character_rect(start);
         const QRect last = drawn_character_rect(start + underline.length - 1);
@@ -361,10 +282,7 @@ void ValueBox::draw_composition_underlines() {
         QPen pen(underline.colour.isValid() ? underline.colour : palette().color(QPalette::Text));
         pen.setWidth(pen_width);
         pen.setCapStyle(Qt::FlatCap);
-        const auto drawn_as =
-            std::ranges::find(underline_pens, underline.style,
-                              &std::pair<QTextCharFormat::UnderlineStyle, Qt::PenStyle>::first);
-        pen.setStyle(drawn_as != std::end(underline_pens) ? drawn_as->second : Qt::SolidLine);
+        pen.setStyle(underline_pen_style(underline.style));
         painter.setPen(pen);
         painter.drawLine(QPointF(first.left(), y + pen_width / 2.0),
                          QPointF(last.right() + 1, y + pen_width / 2.0));

@@ -3,26 +3,24 @@
 
 #pragma once
 
-#include <QColor>
 #include <QLineEdit>
-#include <QList>
-#include <QTextCharFormat>
 #include <utility>
 
+#include "window/controls/composition.h"
+#include "window/controls/text_fit.h"
 #include "window/speech/text_box_accessible.h"
 
 namespace velmoth {
 
-// A text box that shows one value field whole where it can: a text wider than the box is
-// drawn condensed until it fits, down to half width. A text that does not fit even so shows
-// its beginning, with "…" at the right edge while its end is out of view (and at the left
-// edge while its beginning is), so that no cut number reads as a smaller one. A condensed or
-// cut text is the tooltip too, whole (or, for a very long one, its beginning). A number in
-// exponent form keeps its exponent in sight after the mark, its mantissa cut instead
-// ("3.048…E+17"), so that its size reads right. A read-only box has the window's background,
-// so that the one box a player types into stands out, and takes no text from an input method.
-// In the box that takes typing, an input method's composition is drawn underlined and is
-// measured with the text when the text is condensed or cut.
+// A text box that shows one value field whole where it can, as text_fit.h computes: a text
+// wider than the box is drawn condensed until it fits, down to half width. A text that does
+// not fit even so shows its beginning, with "…" at the right edge while its end is out of view
+// (and at the left edge while its beginning is), so that no cut number reads as a smaller one;
+// a number in exponent form keeps its exponent in sight after the mark. A condensed or cut
+// text is the tooltip too, whole (or, for a very long one, its beginning). A read-only box has
+// the window's background, so that the one box a player types into stands out, and takes no
+// text from an input method. In the box that takes typing, an input method's composition is
+// drawn underlined and is measured with the text when the text is condensed or cut.
 class ValueBox : public QLineEdit, public ReadableTextBox {
     Q_OBJECT
 
@@ -31,7 +29,7 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
 
     // The text as drawn: the box's text with an open composition at the cursor.
     QString drawn_text() const;
-    bool is_composing() const { return !composition_.text.isEmpty(); }
+    bool is_composing() const { return composition_.is_open(); }
 
     // Shows text from its beginning; the cursor, and so the view, would stay at its end.
     void show_text(const QString& text);
@@ -75,30 +73,16 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    enum class Fit { whole, condensed, cut };
-
-    // A stretch of the composition that the input method asks to be underlined.
-    struct Underline {
-        int start;  // in the composition
-        int length;
-        QTextCharFormat::UnderlineStyle style;
-        QColor colour;  // invalid: the text's
-    };
-    // The input method's composition, which QLineEdit draws at the cursor but keeps out of
-    // the text; empty when none is open.
-    struct Composition {
-        QString text;
-        int cursor = 0;  // where the input method puts the cursor in it
-        QList<Underline> underlines;
-    };
-
     void refit();
-    Fit fit_text();
-    // Draws with `stretch` from now on, changing the font only if that changes the drawing.
+    // The width of a text in the box's font at a stretch.
+    TextWidth width_in_font() const;
+    // Draws with `stretch` from now on, changing the font only if that changes the drawing. A
+    // box condenses in its font, not with a painter's scale as a caption does: QLineEdit places
+    // its cursor and selection, and answers an input method, by the font it draws in.
     void use_stretch(int stretch);
+    CutEnds cut_ends_in_view() const;
     void draw_cut_mark(Qt::Edge edge);
-    // end_mark() and the font it is drawn in: the box's, condensed down to half width where
-    // the exponent would not fit otherwise.
+    // end_mark() and the font it is drawn in: the box's, condensed where the exponent needs it.
     std::pair<QString, QFont> end_mark_and_font() const;
     void draw_composition_underlines();
     QRect text_area() const;

@@ -41,7 +41,7 @@ struct ControlRow {
 inline constexpr std::array<ControlRow, 42> layout_table = [] {
     using enum ControlKind;
     return std::array<ControlRow, 42>{{
-        {"main",        text_box, 120,  120,  2055, 975, "",                   read_only,            "メッセージ",                       ""},
+        {"main",        text_box, 120,  120,  2055, 975, "",                   read_only,            "タイトル行",                       ""},
         {"hp",          text_box, 4080, 600,  1575, 270, "",                   read_only,            "最大HP",                           ""},
         {"Label2",      label,    4080, 240,  615,  255, "最大HP",             no_flags,             "",                                 "hp"},
         {"atk",         text_box, 4080, 1440, 1575, 270, "",                   read_only,            "攻撃力",                           ""},

@@ -14,7 +14,6 @@
 #include "rules/rules.h"
 #include "window/controls/caption.h"
 #include "window/controls/enter_key_button.h"
-#include "window/controls/hint.h"
 #include "window/controls/long_line_box.h"
 #include "window/controls/value_box.h"
 #include "window/game_window/click_table.h"
@@ -85,7 +84,6 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
         connect(button, &EnterKeyButton::clicked, this,
                 [this, &click, button] { run_click(click, button); });
     }
-    hint_ = new Hint(this);
     show_changed_fields();
     main_box_->setFocus();
 }
@@ -93,7 +91,7 @@ MainWindow::MainWindow(GameFields fields, QWidget* parent)
 QWidget* MainWindow::create_control(const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::text_box: {
-            // However many refusals it holds, main lays out only what is in view.
+            // However many refusals it holds, the title line lays out only what is in view.
             if (field_named(row.name) == Field::main)
                 return main_box_ = new LongLineBox(this);
             auto* box = new ValueBox(this);
@@ -129,16 +127,22 @@ void MainWindow::run_click(const ClickRow& click, EnterKeyButton* button) {
         // The fields keep what the rule wrote before it failed, and the player sees that;
         // until then the boxes still show what the rule started from.
         const bool wrote = show_changed_fields();
-        QMessageBox::warning(this, windowTitle(),
-                             error_report_text(error, click.rule, fields_, wrote));
+        show_error_report(error_report_text(error, click.rule, fields_, wrote));
         return;
     }
     show_changed_fields();
-    // A refused level changes no box: a player who sees is told why at the box.
-    if (const QString refusal = level_refusal(click, start); !refusal.isEmpty())
-        hint_->show_above(boxes_[index_of(Field::battle_s)], refusal);
     // The boxes that changed are not where focus is, and a screen reader leaves them unread.
-    announce(button, click_report(click, start, fields_));
+    // A refused level changes nothing and is not told, to those who see or hear alike.
+    if (const QString report = click_report(click, start, fields_); !report.isEmpty())
+        announce(button, report);
+}
+
+void MainWindow::show_error_report(const QString& text) {
+    // Modal to the window only, and returning at once: the game's own event loop runs the box,
+    // not one nested inside the click.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 bool MainWindow::show_changed_fields() {

@@ -10,7 +10,6 @@
 
 namespace velmoth {
 
-class Hint;
 class LongLineBox;
 struct ClickRow;
 struct ControlRow;
@@ -36,6 +35,8 @@ class MainWindow : public QWidget {
     QWidget* create_control(const ControlRow& row);
     // Runs the click's rule; a screen reader hears what it did from `button`, the one pressed.
     void run_click(const ClickRow& click, EnterKeyButton* button);
+    // The report of a rule's error, in a box modal to this window that closes with its button.
+    void show_error_report(const QString& text);
     // Whether any box had to change.
     bool show_changed_fields();
 
@@ -43,7 +44,6 @@ class MainWindow : public QWidget {
     std::array<ValueBox*, field_count> boxes_{};  // all but main's
     LongLineBox* main_box_ = nullptr;
     QPoint layout_origin_;  // where the layout's top left corner is drawn
-    Hint* hint_ = nullptr;
 };
 
 }  // namespace velmoth

@@ -9,12 +9,14 @@
 namespace velmoth {
 namespace {
 
-// The colour a `share` (0 to 1) of the way from `from` to `to`.
+// The colour a `share` (0 to 1) of the way from `from` to `to`, in the 8 bits a channel is drawn
+// with: a colour found at 4.5:1 between them can be drawn as one below it (#777777 on white).
 QColor mixed(const QColor& from, const QColor& to, double share) {
-    const auto channel = [share](double a, double b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
-                            static_cast<float>(channel(from.greenF(), to.greenF())),
-                            static_cast<float>(channel(from.blueF(), to.blueF())));
+    const auto channel = [share](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * share));
+    };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
 }
 
 double relative_luminance(const QColor& colour) {

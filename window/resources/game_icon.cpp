@@ -8,6 +8,11 @@
 
 namespace velmoth {
 
+// Not QIcon::fromTheme, though the .deb installs these pictures into the hicolor theme: the
+// theme's lookup at start took 5 to 12 ms here (its index read and its folders searched), the
+// resources under 1 ms; and a game run from its build tree would show whatever
+// an installed copy left there. Where a desktop draws a program's icon from the theme (launchers,
+// task bars, Wayland compositors) it finds it by the desktop file name all the same.
 QIcon game_icon() {
     QIcon icon;
     for (const int size : {48, 128, 256}) {

@@ -31,7 +31,10 @@ bool covers_cjk(const QString& family) {
 void keep_japanese_glyph_forms() {
     // Looked up in the HarfBuzz that Qt has loaded rather than linked: one call does not warrant
     // HarfBuzz's headers and the dozen development packages they bring. A Qt that carries its
-    // own copy exports none, and nothing here can reach it.
+    // own copy exports none, and nothing here can reach it. Checked against Qt 6.4.2 (Debian
+    // 12) and 6.8.2 (Debian 13), whose QtGui both load the system's libharfbuzz.so.0; should the
+    // lookup find nothing, the font test's zh_CN and ko_KR runs fail (their kanji take the
+    // Chinese and Korean forms).
     using Language = const struct hb_language_impl_t*;
     const auto hb_language_get_default =
         reinterpret_cast<Language (*)()>(dlsym(RTLD_DEFAULT, "hb_language_get_default"));

@@ -38,9 +38,10 @@ QString allocation_report(const ClickRow& click, const GameFields& start, const 
            QStringLiteral("、") + points_left(end);
 }
 
-QString setup_report(const ClickRow& click, const GameFields& start, const GameFields& end) {
-    if (const QString refusal = level_refusal(click, start); !refusal.isEmpty())
-        return refusal;
+QString setup_report(const GameFields& start, const GameFields& end) {
+    // The rule's own test: a level that is not a number set up nothing, and nothing is said.
+    if (!is_numeric(start, Field::battle_s))
+        return {};
     return QStringLiteral("相手 HP %1、攻撃 %2、防御 %3、ポイント %4、プレーヤーのHP %5")
         .arg(field_text(end, Field::m_hp), field_text(end, Field::m_atk),
              field_text(end, Field::m_def), field_text(end, Field::m_stp),
@@ -71,12 +72,6 @@ QString fight_report(const GameFields& start, const GameFields& end) {
 
 }  // namespace
 
-QString level_refusal(const ClickRow& click, const GameFields& start) {
-    if (click.rule != Rule::start_battle || is_numeric(start, Field::battle_s))
-        return {};
-    return QStringLiteral("数値ではありません");
-}
-
 GameFields report_start(const GameFields& fields) {
     GameFields start;
     for (std::size_t i = 0; i < field_count; ++i) {
@@ -92,7 +87,7 @@ QString click_report(const ClickRow& click, const GameFields& start, const GameF
         case Rule::allocate_points:
             return allocation_report(click, start, end);
         case Rule::start_battle:
-            return setup_report(click, start, end);
+            return setup_report(start, end);
         case Rule::resolve_battle:
             return fight_report(start, end);
         case Rule::refuse_flight:

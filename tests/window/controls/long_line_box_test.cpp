@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/controls/long_line_box.h"
@@ -369,6 +370,23 @@ class LongLineBoxTest : public QObject {
         QCOMPARE(box->selected_text(), QString());
     }
 
+    // A title line too wide for its box shows its beginning, and its tooltip the text's beginning.
+    void a_long_title_line_shows_its_beginning_data() {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("refusals after the title") << 3 << title_and_refusals(3);
+        QTest::newRow("100 refusals") << 100 << title_and_refusals(100).left(200) + "…";
+    }
+    void a_long_title_line_shows_its_beginning() {
+        QFETCH(int, refusals);
+        QFETCH(QString, tooltip);
+        open(title_and_refusals(refusals));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        QCOMPARE(box->cursor_position(), 0);
+        QVERIFY(cursor_rect().left() < box->fontMetrics().averageCharWidth());
+        COMPARE_TEXT(box->toolTip(), tooltip);
+    }
+
     // The box stands in for a read-only box of the game aligned top left, a QLineEdit, and
     // must look like one. (Scrolled, it begins at a whole character where QLineEdit may cut
     // one.)
@@ -461,7 +479,7 @@ class LongLineBoxTest : public QObject {
         QVERIFY(accessible->state().readOnly);
         QVERIFY(accessible->state().focusable);
         QVERIFY(!accessible->state().editable);
-        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("メッセージ"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("タイトル行"));
         QCOMPARE(accessible->text(QAccessible::Value), text);
 
         QAccessibleTextInterface* reader = accessible->textInterface();

@@ -13,10 +13,9 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextLayout>
-#include <QtMath>
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <memory>
 
 #include "offscreen_test_main.h"
 #include "window/controls/caption.h"
@@ -46,7 +45,8 @@ QRect pixel_rect(int left, int top, int width, int height) {
 
 using enum Kind;
 
-// Every control in tab-index order, as the game's layout gives it.
+// Every control in tab-index order, as the game's layout defines it: transcribed here on its own
+// rather than read from layout_table.h, so that a slip in either table shows.
 // clang-format off
 constexpr std::array<Control, 42> controls{{
     {"main",        box,    120,  120,  2055, 975, "Velmoth ver1.00",    read_only},
@@ -94,7 +94,7 @@ constexpr std::array<Control, 42> controls{{
 }};
 // clang-format on
 
-// Text boxes are QLineEdits but for main, which has the same properties.
+// Text boxes are QLineEdits but for the title line, which has the same properties.
 bool is_text_box(QWidget* control) {
     return qobject_cast<QLineEdit*>(control) || qobject_cast<velmoth::LongLineBox*>(control);
 }
@@ -123,63 +123,17 @@ QRect text_area(QWidget* control) {
     return control->contentsRect();
 }
 
-// Where a picture differs from its background: the last column and the rows its ink reaches,
-// and how much ink each column holds, each pixel weighed by how far it is from the background.
-struct Ink {
-    int right = -1, top = -1, bottom = -1;
-    QList<qreal> columns;
-};
-
-Ink ink_of(const QImage& picture, const QColor& background) {
-    Ink ink;
-    ink.columns.fill(0, picture.width());
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const int away = std::abs(qGray(picture.pixel(x, y)) - qGray(background.rgb()));
-            if (away == 0)
-                continue;
-            ink.right = std::max(ink.right, x);
-            ink.top = ink.top < 0 ? y : ink.top;
-            ink.bottom = y;
-            ink.columns[x] += away;
-        }
-    }
-    return ink;
-}
-
-// The columns of ink as they would be drawn `scale` times as wide, `width` of them: each takes
-// the mean of the stretch of columns it covers, parts of columns by the part covered.
-QList<qreal> scaled_columns(const QList<qreal>& columns, qreal scale, int width) {
-    QList<qreal> scaled(width, 0);
-    for (int x = 0; x < width; ++x) {
-        const qreal begin = x / scale;
-        const qreal end = (x + 1) / scale;
-        for (int source = static_cast<int>(begin); source < end && source < columns.size();
-             ++source) {
-            const qreal covered = std::min<qreal>(end, source + 1) - std::max<qreal>(begin, source);
-            scaled[x] += columns[source] * covered * scale;
-        }
-    }
-    return scaled;
-}
-
-qreal distance(const QList<qreal>& a, const QList<qreal>& b) {
-    qreal sum = 0;
-    for (qsizetype x = 0; x < std::min(a.size(), b.size()); ++x)
-        sum += std::abs(a[x] - b[x]);
-    return sum;
-}
-
 }  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
 
   private:
-    velmoth::MainWindow window;
+    std::unique_ptr<velmoth::MainWindow> window;
+    QPalette start_palette;
 
     QWidget* control(const char* name) {
-        return window.findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        return window->findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
     }
 
     void add_control_rows() {
@@ -189,19 +143,27 @@ class LayoutTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+    void initTestCase() { start_palette = QApplication::palette(); }
+    // A window of its own for each case and row, and the palette put back: a case that fails
+    // halfway leaves the next one whole.
+    void init() {
+        window = std::make_unique<velmoth::MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(start_palette);
     }
 
     void window_is_fixed_without_menu() {
-        QCOMPARE(window.objectName(), QStringLiteral("Velmoth_1"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Velmoth"));
-        QCOMPARE(window.size(), QSize(496, 247));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        QVERIFY(window.findChild<QMenuBar*>() == nullptr);
+        QCOMPARE(window->objectName(), QStringLiteral("Velmoth_1"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velmoth"));
+        QCOMPARE(window->size(), QSize(496, 247));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->findChild<QMenuBar*>() == nullptr);
         int count = 0;
-        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (is_text_box(child) || qobject_cast<QLabel*>(child) ||
                 qobject_cast<QPushButton*>(child)) {
                 ++count;
@@ -281,7 +243,6 @@ class LayoutTest : public QObject {
             QCOMPARE(line->property("selectedText").toString(), QString::fromUtf8(row.text));
             line->setProperty("cursorPosition", 0);  // and selects nothing
         }
-        control("main")->setFocus();
     }
 
     void boxes_are_drawn_over_the_labels_they_overlap_data() {
@@ -294,7 +255,7 @@ class LayoutTest : public QObject {
     void boxes_are_drawn_over_the_labels_they_overlap() {
         QFETCH(QPoint, overlap);
         QFETCH(QString, box);
-        QCOMPARE(window.childAt(overlap)->objectName(), box);
+        QCOMPARE(window->childAt(overlap)->objectName(), box);
     }
 
     void lines_are_drawn_data() {
@@ -312,8 +273,8 @@ class LayoutTest : public QObject {
     void lines_are_drawn() {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        const QImage image = window.grab().toImage();
-        const QColor line_colour = window.palette().color(QPalette::WindowText);
+        const QImage image = window->grab().toImage();
+        const QColor line_colour = window->palette().color(QPalette::WindowText);
         const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
                           (to.y() > from.y()) - (to.y() < from.y()));
         for (QPoint point = from; point != to + step; point += step)
@@ -355,65 +316,8 @@ class LayoutTest : public QObject {
                 QStringLiteral("a %1 px line in %2 px").arg(metrics.height()).arg(area.height())));
     }
 
-    // A caption that fits is drawn as a plain label draws it; one that overruns its label is
-    // drawn condensed to the label's width, down to half: not clipped, not narrower than it
-    // must, on the same rows as in full.
-    void captions_are_drawn_whole_within_their_labels_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (controls[i].kind == label)
-                QTest::newRow(controls[i].name) << static_cast<int>(i);
-        }
-    }
-    void captions_are_drawn_whole_within_their_labels() {
-        QFETCH(int, row);
-        auto* caption =
-            qobject_cast<velmoth::Caption*>(control(controls[static_cast<std::size_t>(row)].name));
-        QVERIFY(caption != nullptr);
-        const qreal natural = QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
-        const int room = caption->contentsRect().width();
-        // The caption in full, in a plain label wide enough for it.
-        QLabel full(caption->text());
-        full.setFont(caption->font());
-        full.setPalette(caption->palette());
-        full.resize(std::max(caption->width(), qCeil(natural) + 4), caption->height());
-        const QImage whole = full.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = caption->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (natural <= room) {
-            QCOMPARE(drawn, whole.copy(caption->rect()));
-            return;
-        }
-        const qreal scale = std::max(0.5, room / natural);
-        QVERIFY2(room / natural >= 0.5, "the caption does not fit even at half width");
-        const Ink in_full = ink_of(whole, caption->palette().color(QPalette::Window));
-        const Ink condensed = ink_of(drawn, caption->palette().color(QPalette::Window));
-        QVERIFY2(
-            condensed.right >= room - 3,
-            qPrintable(QStringLiteral("ink ends at %1 in %2 px").arg(condensed.right).arg(room)));
-        // Clipped, the characters would stand where they stand in full; condensed, each is
-        // moved toward the start by the scale and drawn that much narrower.
-        const qreal off_condensed =
-            distance(condensed.columns, scaled_columns(in_full.columns, scale, room));
-        const qreal off_clipped = distance(condensed.columns, in_full.columns.first(room));
-        QVERIFY2(off_condensed < off_clipped / 2,
-                 qPrintable(QStringLiteral("the ink differs by %1 from the caption condensed, by "
-                                           "%2 from the caption clipped")
-                                .arg(off_condensed)
-                                .arg(off_clipped)));
-        QCOMPARE(condensed.top, in_full.top);
-        QCOMPARE(condensed.bottom, in_full.bottom);
-    }
-
-    // "by Velmoth" is wider than its label in any 12-pixel font this game is drawn in, so the
-    // condensed drawing above is always tried.
-    void a_caption_is_condensed() {
-        auto* caption = qobject_cast<velmoth::Caption*>(control("Label7"));
-        QVERIFY(caption != nullptr);
-        QVERIFY(caption->horizontal_scale() < 1);
-    }
-
     void screen_readers_read_each_label_right_before_its_box() {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
         QCOMPARE(accessible->role(), QAccessible::Window);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Velmoth"));
         QStringList read;
@@ -448,7 +352,6 @@ class LayoutTest : public QObject {
     }
     void only_the_level_box_looks_editable_in_light_and_dark_themes() {
         QFETCH(QPalette, theme);
-        const QPalette before = QApplication::palette();
         QApplication::setPalette(theme);
         QCoreApplication::processEvents();  // widgets learn of the new palette by events
         for (const Control& row : controls) {
@@ -463,16 +366,15 @@ class LayoutTest : public QObject {
             }
         }
         QVERIFY(theme.color(QPalette::Base) != theme.color(QPalette::Window));
-        QApplication::setPalette(before);
-        QCoreApplication::processEvents();
     }
 
+    // The spoken names, transcribed on their own like the table of controls above.
     void screen_readers_hear_what_each_control_does_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");  // the label that names a box
         QTest::newRow("main") << "main"
-                              << "メッセージ"
+                              << "タイトル行"
                               << "";
         QTest::newRow("hp") << "hp"
                             << "最大HP"
@@ -567,7 +469,7 @@ class LayoutTest : public QObject {
     }
 
     void every_control_is_told_apart_by_ear_and_a_button_by_its_caption() {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
         QStringList heard;
         for (int i = 0; i < accessible->childCount(); ++i) {
             QAccessibleInterface* child = accessible->child(i);

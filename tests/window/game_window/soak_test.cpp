@@ -3,17 +3,14 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <random>
 #include <string>
 
+#include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
 #include "window/game_window/click_table.h"
-#include "window/game_window/main_window.h"
 
 namespace {
 
@@ -77,20 +74,9 @@ class SoakTest : public QObject {
         std::mt19937 random(seed);
         LevelTexts levels(random);
         velmoth::GameFields expected;
-        velmoth::MainWindow window(expected);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QLineEdit* level_box = window.findChild<QLineEdit*>("battle_s");
-
-        bool reported = false;
-        QTimer closer;
-        closer.setInterval(0);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                reported = true;
-                box->close();
-            }
-        });
+        GameWindow game;
+        QVERIFY(game.open());
+        QLineEdit* level_box = game.level_box();
 
         qint64 slowest_ns = 0;
         QString slowest_click;
@@ -113,36 +99,33 @@ class SoakTest : public QObject {
                 raised = true;
             }
 
-            reported = false;
-            closer.start();
+            const QString button = velmoth::to_qstring(click.button);
             QElapsedTimer timer;
             timer.start();
-            QTest::mouseClick(window.findChild<QPushButton*>(
-                                  QString::fromUtf8(click.button.data(), click.button.size())),
-                              Qt::LeftButton);
+            game.click(button);
             const qint64 elapsed = timer.nsecsElapsed();
-            closer.stop();
             if (elapsed > slowest_ns) {
                 slowest_ns = elapsed;
                 slowest_click =
-                    QStringLiteral("%1 with level \"%2\"")
-                        .arg(QString::fromUtf8(click.button.data(), click.button.size()),
-                             level_box->text().left(40));
+                    QStringLiteral("%1 with level \"%2\"").arg(button, level_box->text().left(40));
             }
             errors += raised;
 
-            const QString where = QStringLiteral("click %1 on %2").arg(i).arg(click.button.data());
+            const QString where = QStringLiteral("click %1 on %2").arg(i).arg(button);
+            const bool reported = game.error_box() != nullptr;
             QVERIFY2(reported == raised, qPrintable(where + ": error report does not match"));
+            if (reported)
+                QVERIFY2(game.close_error_box(), qPrintable(where + ": the error box stays"));
+            const velmoth::GameFields shown = game.shown();
+            if (shown != expected)
+                qWarning("after %s:", qPrintable(where));
+            COMPARE_FIELDS(shown, expected);
             for (std::size_t f = 0; f < velmoth::field_count; ++f) {
                 const auto field = static_cast<Field>(f);
-                const QString name = QString::fromUtf8(velmoth::field_name(field).data());
-                // main is not a QLineEdit; every box has its text as a property.
-                const std::string shown =
-                    window.findChild<QWidget*>(name)->property("text").toString().toStdString();
-                QVERIFY2(shown == expected.text(field), qPrintable(where + ": " + name + " shows " +
-                                                                   QString::fromStdString(shown)));
                 if (field != Field::main && field != Field::battle_s)
-                    QVERIFY2(velmoth::is_numeric(shown), qPrintable(where + ": " + name));
+                    QVERIFY2(
+                        velmoth::is_numeric(shown.text(field)),
+                        qPrintable(where + ": " + velmoth::to_qstring(velmoth::field_name(field))));
             }
             const std::string& flag = expected.text(Field::sw);
             QVERIFY2(flag == "0" || flag == "1", qPrintable(where));

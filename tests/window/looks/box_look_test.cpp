@@ -75,6 +75,14 @@ class BoxLookTest : public QObject {
             << palette_of({"#303030", "#c0c0c0", "#282828", "#5a5a5a"});
         QTest::newRow("light, text too pale for its fill")
             << palette_of({"#efefef", "#000000", "#ffffff", "#a0a0a0"});
+        // The text is pushed away from its fill, not from the window: never white on white,
+        // never black on black.
+        QTest::newRow("dark window, white fill, pale text")
+            << palette_of({"#202020", "#ffffff", "#ffffff", "#d0d0d0"});
+        QTest::newRow("light window, black fill, dark text")
+            << palette_of({"#f0f0f0", "#000000", "#000000", "#303030"});
+        QTest::newRow("light, a highlight that stands out of its own")
+            << palette_of({"#efefef", "#000000", "#ffffff", "#000000", "#308cc6"});
     }
     void the_level_box_stands_out() {
         QFETCH(QPalette, theme);
@@ -84,12 +92,30 @@ class BoxLookTest : public QObject {
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("battle_s"));
         const QRect frame = box->geometry();
         // Without focus and with it, when the style draws its own frame in another colour.
+        QColor unfocused_boundary;
         for (const bool focused : {false, true}) {
-            if (focused)
+            if (focused) {
                 box->setFocus();
+                QVERIFY(box->hasFocus());
+            }
             const QImage picture = window.grab().toImage();
             const QColor around = picture.pixelColor(frame.left() - 1, frame.center().y());
             QCOMPARE(around, theme.color(QPalette::Window));
+            const QColor top_middle = picture.pixelColor(frame.center().x(), frame.top());
+            if (!focused) {
+                unfocused_boundary = top_middle;
+            } else {
+                // Focus shows in the highlight's colour, with the mouse nowhere near the box:
+                // the highlight itself where it stands out 3:1, else one of its hue.
+                QVERIFY(top_middle != unfocused_boundary);
+                const QColor highlight = theme.color(QPalette::Highlight);
+                if (velmoth::contrast_ratio(highlight, around) >= 3)
+                    QCOMPARE(top_middle, highlight);
+                else
+                    QVERIFY2(std::abs(top_middle.hue() - highlight.hue()) <= 6,
+                             qPrintable(QStringLiteral("boundary %1, highlight %2")
+                                            .arg(top_middle.name(), highlight.name())));
+            }
             QList<QPoint> boundary;  // every pixel of it but the corners, on all four sides
             for (int x = frame.left() + 2; x <= frame.right() - 2; ++x)
                 boundary << QPoint(x, frame.top()) << QPoint(x, frame.bottom());

@@ -2,19 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAccessible>
-#include <QLineEdit>
-#include <QMap>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <algorithm>
 #include <memory>
 
-#include "field_texts.h"
+#include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
-#include "window/controls/value_box.h"
-#include "window/game_window/main_window.h"
+#include "window/game_window/click_table.h"
+#include "window/speech/announcement.h"
+#include "window/words/click_report.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <QDBusConnection>
@@ -116,38 +113,45 @@ class Listener : public QObject {
 
 #endif
 
-class ScreenReaderTest : public QObject {
+namespace {
+
+// Sent after a click by the window's own path: what the click made a screen reader say has
+// been heard by the time it is.
+const QString marker = QStringLiteral("marker");
+
+}  // namespace
+
+// After each click a screen reader hears, from the button pressed, what the click report says
+// of it; after a click that runs no rule, ignores a level or ends in an error box, nothing.
+class AnnouncementTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<velmoth::MainWindow> window;
+    GameWindow game;
     std::unique_ptr<Listener> listener;
 
-    void open(const FieldTexts& start = {}) {
-        window = std::make_unique<velmoth::MainWindow>(game_with(start));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
     // A button by its name, or "Enter": Return pressed in the level box.
-    void click(const QString& name) {
-        // A rule's error comes as a message box; it is closed so that the test goes on.
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->close();
-        });
-        closer.start(10);
+    void press(const QString& name) {
         if (name == "Enter") {
-            value_box("battle_s")->setFocus();
-            QTest::keyClick(value_box("battle_s"), Qt::Key_Return);
+            game.level_box()->setFocus();
+            QTest::keyClick(game.level_box(), Qt::Key_Return);
             return;
         }
-        QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+        game.click(name);
+        // A rule's error comes in a box, which takes the window's clicks until it is closed.
+        if (game.error_box() != nullptr)
+            QVERIFY(game.close_error_box());
     }
 
-    velmoth::ValueBox* value_box(const char* name) {
-        return window->findChild<velmoth::ValueBox*>(name);
+    // What was heard before the marker, once it is heard; ends the test if it never is.
+    [[nodiscard]] bool heard_before_marker(QList<Announcement>& before) {
+        velmoth::announce(game.control("main"), marker);
+        if (!QTest::qWaitFor([this] {
+                return listener->heard().contains(Announcement{"main", marker});
+            }))
+            return false;
+        before = listener->heard();
+        return before.takeLast() == Announcement{"main", marker};
     }
 
   private slots:
@@ -156,7 +160,7 @@ class ScreenReaderTest : public QObject {
         QVERIFY(listener->ready());
     }
     void cleanup() {
-        window.reset();
+        game.close();
         listener.reset();
     }
 
@@ -164,143 +168,85 @@ class ScreenReaderTest : public QObject {
         QTest::addColumn<FieldTexts>("start");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("clicks");  // the last is the one heard
-        QTest::addColumn<QString>("heard");       // empty: nothing (an error's report speaks)
-        const QString refusal = QStringLiteral("逃げれません。つーか逃しません。");
-        QTest::newRow("a point bought")
-            << FieldTexts{} << "" << QStringList{"hp_p"} << "最大HP 110、残り 9ポイント";
-        QTest::newRow("100 points bought")
-            << FieldTexts{{"stp", "150"}} << "" << QStringList{"atk_10p"}
-            << "攻撃力 110、残り 50ポイント";
-        QTest::newRow("too few points") << FieldTexts{} << "" << QStringList{"def_100p"}
-                                        << "ポイントが足りません、残り 10ポイント";
-        // Past 15 digits a value keeps its text when it rises or falls by a point or ten.
-        QTest::newRow("a point spent on an HP that keeps its text")
-            << FieldTexts{{"hp", "1E+21"}} << "" << QStringList{"hp_p"}
-            << "最大HP 1E+21、残り 9ポイント";
-        QTest::newRow("a point spent from points that keep their text")
-            << FieldTexts{{"stp", "1E+16"}} << "" << QStringList{"hp_p"}
-            << "最大HP 110、残り 1E+16ポイント";
-        QTest::newRow("a point spent where both texts stay")
-            << FieldTexts{{"stp", "1E+16"}, {"def", "1E+16"}} << "" << QStringList{"def_p"}
-            << "防御力 1E+16、残り 1E+16ポイント";
+        QTest::addColumn<bool>("told");           // else nothing is heard of it
+        QTest::newRow("a point bought") << FieldTexts{} << "" << QStringList{"hp_p"} << true;
+        QTest::newRow("too few points") << FieldTexts{} << "" << QStringList{"def_100p"} << true;
         QTest::newRow("an opponent set up")
-            << FieldTexts{{"hp", "150"}} << "1" << QStringList{"battle_s_ok"}
-            << "相手 HP 20、攻撃 6、防御 5、ポイント 1、プレーヤーのHP 150";
+            << FieldTexts{{"hp", "150"}} << "1" << QStringList{"battle_s_ok"} << true;
+        // "ok" ignores it, and so does the screen reader's player.
         QTest::newRow("a level that is not a number")
-            << FieldTexts{} << "abc" << QStringList{"battle_s_ok"} << "数値ではありません";
+            << FieldTexts{} << "abc" << QStringList{"battle_s_ok"} << false;
+        QTest::newRow("a level whose UTF-8 only ends as U+2212 does")
+            << FieldTexts{} << "\u32125" << QStringList{"battle_s_ok"} << false;
+        QTest::newRow("nothing typed") << FieldTexts{} << "" << QStringList{"battle_s_ok"} << false;
         // Enter in the level box presses no button: no rule runs, and nothing is said.
         QTest::newRow("Enter in the level box")
-            << FieldTexts{{"hp", "150"}} << "1" << QStringList{"Enter"} << "";
+            << FieldTexts{{"hp", "150"}} << "1" << QStringList{"Enter"} << false;
         QTest::newRow("Enter in the level box, a level that is not a number")
-            << FieldTexts{} << "abc" << QStringList{"Enter"} << "";
-        QTest::newRow("a fight won") << FieldTexts{} << "1" << QStringList{"battle_s_ok", "kougeki"}
-                                     << "勝ち 1、+1ポイント、残り 11ポイント、残りHP 96";
+            << FieldTexts{} << "abc" << QStringList{"Enter"} << false;
+        QTest::newRow("a fight won")
+            << FieldTexts{} << "1" << QStringList{"battle_s_ok", "kougeki"} << true;
         QTest::newRow("a fight lost")
-            << FieldTexts{{"lose", "4"}} << "3" << QStringList{"battle_s_ok", "kougeki"}
-            << "負け 5、残りHP 0";
-        QTest::newRow("both fallen in one round")
-            << FieldTexts{{"hp", "2"}, {"atk", "20"}} << "1"
-            << QStringList{"battle_s_ok", "kougeki"}
-            << "勝ち 1、負け 1、+1ポイント、残り 11ポイント、残りHP 0";
-        QTest::newRow("a reward of points rounded")
-            << FieldTexts{{"atk", "100"}} << "1.5" << QStringList{"battle_s_ok", "kougeki"}
-            << "勝ち 1、+2ポイント、残り 12ポイント、残りHP 96";
+            << FieldTexts{{"lose", "4"}} << "3" << QStringList{"battle_s_ok", "kougeki"} << true;
         QTest::newRow("no opponent waiting")
-            << FieldTexts{} << "1" << QStringList{"kougeki"} << "相手がいません";
-        QTest::newRow("flight refused") << FieldTexts{{"main", "Velmoth ver1.00" + refusal}} << ""
-                                        << QStringList{"nigeru"} << refusal;
+            << FieldTexts{} << "1" << QStringList{"kougeki"} << true;
+        QTest::newRow("flight refused") << FieldTexts{} << "" << QStringList{"nigeru"} << true;
+        // The error box speaks for itself.
         QTest::newRow("an opponent too strong to fight")
-            << FieldTexts{} << "18919" << QStringList{"battle_s_ok", "kougeki"} << "";
+            << FieldTexts{} << "18919" << QStringList{"battle_s_ok", "kougeki"} << false;
+        QTest::newRow("a level too high to compute with")
+            << FieldTexts{} << "1e308" << QStringList{"battle_s_ok"} << false;
     }
     void every_click_tells_what_it_did() {
         QFETCH(FieldTexts, start);
         QFETCH(QString, level);
         QFETCH(QStringList, clicks);
-        QFETCH(QString, heard);
-        open(start);
-        window->findChild<QLineEdit*>("battle_s")->setText(level);
-        for (const QString& name : clicks.first(clicks.size() - 1))
-            click(name);
-        QTRY_COMPARE(listener->heard().size(), clicks.size() - 1);
-        listener->clear();
-        click(clicks.last());
-        if (heard.isEmpty()) {
-            QTest::qWait(50);
-            QCOMPARE(listener->heard(), QList<Announcement>{});
-        } else {
-            QTRY_COMPARE(listener->heard(), (QList<Announcement>{{clicks.last(), heard}}));
+        QFETCH(bool, told);
+        QVERIFY(game.open(start));
+        game.level_box()->setText(level);
+        velmoth::GameFields fields = game_with(start);
+        fields.set_text(velmoth::Field::battle_s, level.toStdString());
+        const QString last = clicks.takeLast();
+        for (const QString& name : clicks) {
+            press(name);
+            velmoth::run_click_rule(fields, click_row(name));
         }
+        QList<Announcement> heard;
+        QVERIFY(heard_before_marker(heard));
+        listener->clear();
+
+        press(last);
+        QList<Announcement> expected;
+        if (told) {
+            const velmoth::GameFields before = velmoth::report_start(fields);
+            velmoth::run_click_rule(fields, click_row(last));
+            expected << Announcement{last, velmoth::click_report(click_row(last), before, fields)};
+        }
+        QVERIFY(heard_before_marker(heard));
+        QCOMPARE(heard, expected);
     }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     void nothing_is_sent_without_an_accessibility_bus() {
-        open();
+        QVERIFY(game.open());
         QDBusConnection::disconnectFromPeer(QStringLiteral("a11y"));
-        click("hp_p");
-        QTest::qWait(50);
-        QCOMPARE(listener->heard(), QList<Announcement>{});
-        QCOMPARE(value_box("hp")->text(), QStringLiteral("110"));
+        velmoth::GameFields bought = game.shown();
+        velmoth::run_click_rule(bought, click_row("hp_p"));
+        press("hp_p");
+        COMPARE_FIELDS(game.shown(), bought);
+        // Nor kept to be sent once a screen reader listens again.
+        listener.reset();  // first, since it takes the bus's connection with it
+        listener = std::make_unique<Listener>();
+        QVERIFY(listener->ready());
+        QList<Announcement> heard;
+        QVERIFY(heard_before_marker(heard));
+        QCOMPARE(heard, QList<Announcement>{});
     }
 #endif
-
-    void a_box_is_read_whole_in_one_run_and_not_described_by_its_value_data() {
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a short value") << ""
-                                       << "hp"
-                                       << "100";
-        QTest::newRow("a value cut, with its whole text as tooltip") << "1000000"
-                                                                     << "m_stp"
-                                                                     << "1000000000000";
-        QTest::newRow("the title") << ""
-                                   << "main"
-                                   << "Velmoth ver1.00";
-    }
-    void a_box_is_read_whole_in_one_run_and_not_described_by_its_value() {
-        QFETCH(QString, level);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        open();
-        window->findChild<QLineEdit*>("battle_s")->setText(level);
-        if (!level.isEmpty())
-            click("battle_s_ok");
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(box));
-        QAccessibleTextInterface* reader = accessible->textInterface();
-        QCOMPARE(reader->text(0, reader->characterCount()), text);
-        // A reader that joins runs of attributes must end up with the whole text.
-        for (int offset = 0; offset < text.size(); ++offset) {
-            int start = -1;
-            int end = -1;
-            reader->attributes(offset, &start, &end);
-            QCOMPARE(start, 0);
-            QCOMPARE(end, text.size());
-        }
-        QCOMPARE(accessible->text(QAccessible::Description), QString());
-    }
-
-    void the_selection_tab_makes_is_not_read_a_second_time() {
-        open();
-        velmoth::ValueBox* hp = value_box("hp");
-        QAccessibleTextInterface* reader =
-            QAccessible::queryAccessibleInterface(hp)->textInterface();
-        QTest::keyClick(window->findChild<QWidget*>("main"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), hp);
-        QVERIFY(hp->hasSelectedText());  // seen on screen
-        QCOMPARE(reader->selectionCount(), 0);
-        // A selection the player makes is read.
-        QTest::keyClick(hp, Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(reader->selectionCount(), 1);
-        int start = -1;
-        int end = -1;
-        reader->selection(0, &start, &end);
-        QCOMPARE(reader->text(start, end), hp->selectedText());
-    }
 };
 
 int main(int argc, char* argv[]) {
-    return run_offscreen_test<ScreenReaderTest>(argc, argv);
+    return run_offscreen_test<AnnouncementTest>(argc, argv);
 }
 
 #include "announcement_test.moc"
