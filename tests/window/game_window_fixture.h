@@ -21,6 +21,7 @@
 #include "rules/fields.h"
 #include "window/game_window/click_table.h"
 #include "window/game_window/main_window.h"
+#include "window/words/error_report.h"
 #include "window/words/qt_text.h"
 
 // QCOMPARE for texts, printed in UTF-8 when they differ.
@@ -80,6 +81,13 @@ inline bool fields_compared(const velmoth::GameFields& actual, const velmoth::Ga
     return false;
 }
 
+// A new game but for `start`, with `level` typed into the level box.
+inline velmoth::GameFields game_at(const FieldTexts& start, const QString& level) {
+    velmoth::GameFields fields = game_with(start);
+    fields.set_text(velmoth::Field::battle_s, level.toStdString());
+    return fields;
+}
+
 // The click table's row of a button; a name that is none ends the test run.
 inline const velmoth::ClickRow& click_row(const QString& button) {
     const auto row =
@@ -96,20 +104,16 @@ inline void run_clicks(velmoth::GameFields& fields, const QStringList& clicks) {
         velmoth::run_click_rule(fields, click_row(button));
 }
 
-// The error box open over `window`, if any.
-inline QMessageBox* error_box_of(QWidget& window) {
-    for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
-        if (box->isVisible())
-            return box;
+// The report of the error that ends the click on `failing` when the rules run it on `fields`,
+// as the window words it; `fields` are left as the rule left them. Empty if no error came.
+inline QString error_report_of(velmoth::GameFields& fields, const QString& failing) {
+    const velmoth::GameFields before = fields;
+    try {
+        run_clicks(fields, {failing});
+    } catch (const velmoth::RuleError& error) {
+        return velmoth::error_report_text(error, click_row(failing).rule, fields, fields != before);
     }
-    return nullptr;
-}
-
-// Closes an error box as its button does and waits until it is gone; false if it stays.
-[[nodiscard]] inline bool close_error_box(QMessageBox* box) {
-    QPointer<QMessageBox> open = box;
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    return QTest::qWaitFor([&open] { return open.isNull(); });
+    return {};
 }
 
 // The game's window, opened afresh by each test and clicked as a player clicks.
@@ -163,16 +167,28 @@ class GameWindow {
         return fields;
     }
 
-    QMessageBox* error_box() { return error_box_of(*window_); }
+    // The error box open over the window, if any.
+    QMessageBox* error_box() {
+        for (QMessageBox* box : window_->findChildren<QMessageBox*>()) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
     // Waits for the error box and returns what it says, or an empty text if none came.
     QString wait_for_error_box() {
         if (!QTest::qWaitFor([this] { return error_box() != nullptr; }))
             return {};
         return error_box()->text();
     }
+    // Closes the error box as its button does and waits until it is gone; false if none was
+    // open or it stays.
     [[nodiscard]] bool close_error_box() {
-        QMessageBox* box = error_box();
-        return box != nullptr && ::close_error_box(box);
+        QPointer<QMessageBox> box = error_box();
+        if (box.isNull())
+            return false;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return QTest::qWaitFor([&box] { return box.isNull(); });
     }
 
   private:

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/controls/ibus_cursor.h"
 #include "window/controls/undo_history.h"
 #include "window/looks/box_look.h"
 #include "window/speech/text_box_accessible.h"
@@ -228,6 +229,8 @@ QVariant ValueBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     // Qt's read-only line edit still asks for an input method, and then takes its text.
     if (query == Qt::ImEnabled && isReadOnly())
         return false;
+    if (query == Qt::ImCursorRectangle && ibus_takes_qt_pixels())
+        return cursor_for_ibus(*this, QLineEdit::inputMethodQuery(query).toRect());
     return QLineEdit::inputMethodQuery(query);
 }
 

@@ -44,7 +44,8 @@ class ValueBox : public QLineEdit, public ReadableTextBox {
     // exponent form where the box leaves room for it beside the mantissa's first characters.
     QString end_mark() const;
 
-    // Read-only, false; otherwise as QLineEdit answers.
+    // Read-only, false; the cursor's rectangle as Qt 6.4's ibus input context needs it
+    // (ibus_cursor.h); otherwise as QLineEdit answers.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // What a screen reader reads and moves through, in QLineEdit's terms.

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 
+#include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "window/controls/caption.h"
 #include "window/controls/long_line_box.h"
@@ -180,7 +181,7 @@ class LayoutTest : public QObject {
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(),
                  pixel_rect(expected.left, expected.top, expected.width, expected.height));
-        QCOMPARE(shown_text(widget), QString::fromUtf8(expected.text));
+        COMPARE_TEXT(shown_text(widget), QString::fromUtf8(expected.text));
 
         switch (expected.kind) {
             case box:
@@ -237,10 +238,10 @@ class LayoutTest : public QObject {
             line->setFocus();
             QTest::keyClicks(line, "98");
             QTest::keyClick(line, Qt::Key_Backspace);
-            QCOMPARE(shown_text(line), QString::fromUtf8(row.text));
+            COMPARE_TEXT(shown_text(line), QString::fromUtf8(row.text));
             QTest::keyClick(line, Qt::Key_Home);
             QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
-            QCOMPARE(line->property("selectedText").toString(), QString::fromUtf8(row.text));
+            COMPARE_TEXT(line->property("selectedText").toString(), QString::fromUtf8(row.text));
             line->setProperty("cursorPosition", 0);  // and selects nothing
         }
     }
@@ -456,7 +457,7 @@ class LayoutTest : public QObject {
         QWidget* widget = this->control(control.toUtf8().constData());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+        COMPARE_TEXT(accessible->text(QAccessible::Name), name);
         // A screen reader says the label in place of the box's own name, so it says the same.
         const auto labels = accessible->relations(QAccessible::Label);
         if (label.isEmpty()) {
@@ -465,7 +466,7 @@ class LayoutTest : public QObject {
         }
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->object(), this->control(label.toUtf8().constData()));
-        QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+        COMPARE_TEXT(labels.first().first->text(QAccessible::Name), name);
     }
 
     void every_control_is_told_apart_by_ear_and_a_button_by_its_caption() {

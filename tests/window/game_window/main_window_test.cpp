@@ -10,7 +10,6 @@
 #include "game_window_fixture.h"
 #include "offscreen_test_main.h"
 #include "rules/rules.h"
-#include "window/words/error_report.h"
 
 // The window's own job: every button runs its row of the click table, the boxes show the
 // fields as the rules leave them, and a rule's error is reported in a box while the game goes
@@ -21,13 +20,6 @@ class MainWindowTest : public QObject {
 
   private:
     GameWindow game;
-
-    // A new game but for `start`, with `level` in the level box.
-    static velmoth::GameFields game_at(const FieldTexts& start, const QString& level) {
-        velmoth::GameFields fields = game_with(start);
-        fields.set_text(velmoth::Field::battle_s, level.toStdString());
-        return fields;
-    }
 
   private slots:
     void cleanup() { game.close(); }
@@ -114,15 +106,8 @@ class MainWindowTest : public QObject {
             game.click(button);
         QVERIFY(game.error_box() == nullptr);
 
-        const velmoth::GameFields before = expected;
-        QString report;
-        try {
-            run_clicks(expected, {failing});
-            QFAIL("the rules raised no error");
-        } catch (const velmoth::RuleError& error) {
-            report = velmoth::error_report_text(error, click_row(failing).rule, expected,
-                                                expected != before);
-        }
+        const QString report = error_report_of(expected, failing);
+        QVERIFY2(!report.isEmpty(), "the rules raised no error");
         game.click(failing);
         COMPARE_TEXT(game.wait_for_error_box(), report);
         // Behind the box, the fields as the rule left them.

@@ -31,7 +31,7 @@ QMap<QString, QRect> placements(QWidget& window) {
 // layout whole and unscaled, centred in whatever room the window is given. Run on the
 // offscreen platform and natively on Wayland (under weston, which ends the connection of a
 // maximized window that keeps a size of its own).
-class WindowStateTest : public QObject {
+class WindowSizeTest : public QObject {
     Q_OBJECT
 
   private:
@@ -125,7 +125,7 @@ class WindowStateTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    return run_offscreen_test<WindowStateTest>(argc, argv);
+    return run_offscreen_test<WindowSizeTest>(argc, argv);
 }
 
 #include "window_size_test.moc"

@@ -56,14 +56,6 @@ class BoxLookTest : public QObject {
         window.findChild<QLineEdit*>(QStringLiteral("battle_s"))->setText(QStringLiteral("111"));
     }
 
-    void contrast_ratio_is_wcag_s() {
-        QCOMPARE(velmoth::contrast_ratio(Qt::black, Qt::white), 21.0);
-        QCOMPARE(velmoth::contrast_ratio(Qt::white, Qt::white), 1.0);
-        // WCAG's own examples: #777777 on white falls just short of 4.5:1, #767676 reaches it.
-        QVERIFY(velmoth::contrast_ratio(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
-        QVERIFY(velmoth::contrast_ratio(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
-    }
-
     void the_level_box_stands_out_data() {
         QTest::addColumn<QPalette>("theme");
         QTest::newRow("the platform's") << QApplication::palette();

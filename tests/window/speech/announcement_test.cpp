@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QTest>
-#include <algorithm>
 #include <memory>
 
 #include "game_window_fixture.h"
@@ -204,13 +203,11 @@ class AnnouncementTest : public QObject {
         QFETCH(bool, told);
         QVERIFY(game.open(start));
         game.level_box()->setText(level);
-        velmoth::GameFields fields = game_with(start);
-        fields.set_text(velmoth::Field::battle_s, level.toStdString());
+        velmoth::GameFields fields = game_at(start, level);
         const QString last = clicks.takeLast();
-        for (const QString& name : clicks) {
+        for (const QString& name : clicks)
             press(name);
-            velmoth::run_click_rule(fields, click_row(name));
-        }
+        run_clicks(fields, clicks);
         QList<Announcement> heard;
         QVERIFY(heard_before_marker(heard));
         listener->clear();
@@ -219,7 +216,7 @@ class AnnouncementTest : public QObject {
         QList<Announcement> expected;
         if (told) {
             const velmoth::GameFields before = velmoth::report_start(fields);
-            velmoth::run_click_rule(fields, click_row(last));
+            run_clicks(fields, {last});
             expected << Announcement{last, velmoth::click_report(click_row(last), before, fields)};
         }
         QVERIFY(heard_before_marker(heard));
@@ -231,7 +228,7 @@ class AnnouncementTest : public QObject {
         QVERIFY(game.open());
         QDBusConnection::disconnectFromPeer(QStringLiteral("a11y"));
         velmoth::GameFields bought = game.shown();
-        velmoth::run_click_rule(bought, click_row("hp_p"));
+        run_clicks(bought, {"hp_p"});
         press("hp_p");
         COMPARE_FIELDS(game.shown(), bought);
         // Nor kept to be sent once a screen reader listens again.

@@ -6,8 +6,6 @@
 // game under way.
 #include <QStringList>
 #include <QTest>
-#include <algorithm>
-#include <string>
 
 #include "game_window_fixture.h"
 #include "rules/rules.h"
@@ -86,13 +84,11 @@ class ClickReportTest : public QObject {
         QFETCH(QString, level);
         QFETCH(QStringList, clicks);
         QFETCH(QString, report);
-        velmoth::GameFields fields = game_with(start);
-        fields.set_text(velmoth::Field::battle_s, level.toStdString());
+        velmoth::GameFields fields = game_at(start, level);
         const QString last = clicks.takeLast();
-        for (const QString& button : clicks)
-            velmoth::run_click_rule(fields, click_row(button));
+        run_clicks(fields, clicks);
         const velmoth::GameFields before = velmoth::report_start(fields);
-        velmoth::run_click_rule(fields, click_row(last));
+        run_clicks(fields, {last});
         COMPARE_TEXT(velmoth::click_report(click_row(last), before, fields), report);
     }
 };

@@ -93,19 +93,11 @@ class ErrorReportTest : public QObject {
         QFETCH(QString, level);
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, report);
-        velmoth::GameFields fields = game_with(start);
-        fields.set_text(velmoth::Field::battle_s, level.toStdString());
+        velmoth::GameFields fields = game_at(start, level);
         const QString failing = clicks.takeLast();
         run_clicks(fields, clicks);
-        const velmoth::GameFields before = fields;
-        QString text;
-        try {
-            run_clicks(fields, {failing});
-            QFAIL("the rules raised no error");
-        } catch (const velmoth::RuleError& error) {
-            text = velmoth::error_report_text(error, click_row(failing).rule, fields,
-                                              fields != before);
-        }
+        const QString text = error_report_of(fields, failing);
+        QVERIFY2(!text.isEmpty(), "the rules raised no error");
         qsizetype from = 0;
         for (const QString& phrase : report) {
             from = text.indexOf(phrase, from);
