@@ -20,7 +20,7 @@ install_packages = ./tools/install-packages $(addprefix debian-packages/,$(1))
 configure = cmake -S . -B $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_INSTALL_PREFIX=/usr \
 	-DCMAKE_INSTALL_BINDIR=games
 
-.PHONY: all build test run package bench sanitize fuzz clean
+.PHONY: all build test run package bench sanitize fuzz windows test-windows clean
 
 all: build
 
@@ -82,5 +82,27 @@ bench:
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/paste_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)-release/bench/paste_memory_bench
 
+# Windows: Qt's base module cross-built once per machine from Debian's source (a cache outside the
+# clone, tools/windows/build-qt says where), then the game against it with MinGW-w64. The tests
+# run under wine.
+WINDOWS_DIR ?= build-windows
+configure_windows = qt=$$(JOBS=$(JOBS) tools/windows/build-qt) && \
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	-DVELMOTH_QT_WINDOWS="$$qt" -DQT_HOST_PATH=/usr \
+	-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+	-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release
+
+# Writes $(WINDOWS_DIR)/velmoth-<version>-windows-x86_64.zip.
+windows:
+	@$(call install_packages,build windows)
+	@$(configure_windows) -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j $(JOBS) --target windows_zip
+
+test-windows:
+	@$(call install_packages,build windows)
+	@$(configure_windows) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j $(JOBS) --target all windows_zip
+	@ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-release $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-release $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz $(WINDOWS_DIR)

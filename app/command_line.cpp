@@ -9,8 +9,9 @@
 #include <QString>
 
 #include <array>
-#include <cstdio>
 #include <vector>
+
+#include "app/command_line_output.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ constexpr std::array qt_options{
 };
 // clang-format on
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 }  // namespace
 
 std::optional<int> handle_command_line(int argc, char* argv[]) {
@@ -67,9 +64,10 @@ std::optional<int> handle_command_line(int argc, char* argv[]) {
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform): read them as such, not as letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Velmoth, a small battle game in one window. Besides the options below it takes only\n"
-        "Qt's own, such as -platform NAME, -display DISPLAY, -style STYLE and -session ID."));
+    parser.setApplicationDescription(
+        QStringLiteral("Velmoth, a small battle game in one window. Besides the options below it "
+                       "takes only\nQt's own, such as %1.")
+            .arg(QLatin1String(qt_option_examples)));
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                          QStringLiteral("Show this help and quit."));
     const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
@@ -86,21 +84,21 @@ std::optional<int> handle_command_line(int argc, char* argv[]) {
     }
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + QStringLiteral("\n\n") + parser.helpText());
+        show_refusal(parser.errorText() + QStringLiteral("\n\n") + parser.helpText());
         return 1;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("Unexpected argument '%1'.\n\n")
-                              .arg(parser.positionalArguments().constFirst()) +
-                          parser.helpText());
+        show_refusal(QStringLiteral("Unexpected argument '%1'.\n\n")
+                         .arg(parser.positionalArguments().constFirst()) +
+                     parser.helpText());
         return 1;
     }
     if (parser.isSet(version_option)) {
-        print(stdout, QStringLiteral("Velmoth " VELMOTH_VERSION "\n"));
+        show_answer(QStringLiteral("Velmoth " VELMOTH_VERSION "\n"));
         return 0;
     }
     if (parser.isSet(help_option)) {
-        print(stdout, parser.helpText());
+        show_answer(parser.helpText());
         return 0;
     }
     return std::nullopt;

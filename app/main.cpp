@@ -6,6 +6,7 @@
 #include "app/application_start.h"
 #include "app/command_line.h"
 #include "window/game_window/main_window.h"
+#include "window/looks/game_style.h"
 #include "window/resources/game_font.h"
 #include "window/resources/game_icon.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // X11 shows no window icon unless the window asks for one (_NET_WM_ICON); a Wayland
     // compositor finds it by the desktop file name.
     QApplication::setWindowIcon(velmoth::game_icon());
+    velmoth::use_game_style();
     QApplication::setFont(velmoth::game_font());
 
     velmoth::MainWindow window;

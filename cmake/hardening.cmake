@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The flags of Debian 12's dpkg-buildflags with hardening=+all, written once here so that every
 # build gets them, packaged or not: a position-independent executable, a strong stack protector,
-# fortified libc calls, read-only relocations bound at start-up. Source paths are written
-# relative, as dpkg's reproducible builds write them.
+# fortified libc calls, read-only relocations bound at start-up (on Windows: ASLR and DEP).
+# Source paths are written relative, as dpkg's reproducible builds write them.
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -24,4 +24,12 @@ if(fortified_configs)
     list(JOIN fortified_configs "," fortified_configs)
     add_compile_definitions($<$<CONFIG:${fortified_configs}>:_FORTIFY_SOURCE=2>)
 endif()
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(WIN32)
+    # The PE linker knows no RELRO; Windows' counterparts are ASLR, with 64-bit entropy, and DEP.
+    # MinGW's GCC links the stack protector's and fortified calls' library (libssp) only when
+    # the link line asks for the protector too.
+    add_link_options(-fstack-protector-strong LINKER:--dynamicbase LINKER:--high-entropy-va
+                     LINKER:--nxcompat)
+else()
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()

@@ -3,81 +3,18 @@
 
 #include "window/resources/game_font.h"
 
-#include <dlfcn.h>
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <clocale>
-#include <string>
+#include "window/resources/system_fonts.h"
 
 namespace velmoth {
 namespace {
 
 const QString preferred_japanese = QStringLiteral("Noto Sans CJK JP");
 
-// What fontconfig matches for Japanese sans-serif text, whatever the locale; empty when the
-// match does not cover Japanese.
-QString fontconfig_japanese_sans() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    QString family;
-    FcChar8* name = nullptr;
-    FcLangSet* languages = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch &&
-        FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
-        FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual) {
-        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
-    }
-    if (match != nullptr)
-        FcPatternDestroy(match);
-    return family;
-}
-
-bool covers_cjk(const QString& family) {
-    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
-    for (const auto cjk : {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese,
-                           QFontDatabase::TraditionalChinese, QFontDatabase::Korean}) {
-        if (systems.contains(cjk))
-            return true;
-    }
-    return false;
-}
-
-// The first family fontconfig offers for English sans-serif text that covers English and no CJK
-// language. fontconfig ranks the locale's language too, so that under zh_CN a Chinese family
-// comes first; the first one without CJK is the same under every locale. Empty when none.
-QString fontconfig_latin_sans() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=en"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
-    QString family;
-    for (int i = 0; fonts != nullptr && i < fonts->nfont && family.isEmpty(); ++i) {
-        FcChar8* name = nullptr;
-        FcLangSet* languages = nullptr;
-        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
-            FcPatternGetLangSet(fonts->fonts[i], FC_LANG, 0, &languages) == FcResultMatch &&
-            FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("en")) == FcLangEqual) {
-            const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(name));
-            if (!covers_cjk(candidate))
-                family = candidate;
-        }
-    }
-    if (fonts != nullptr)
-        FcFontSetDestroy(fonts);
-    return family;
-}
-
 QStringList game_families() {
-    const QString latin = fontconfig_latin_sans();
+    const QString latin = system_fonts::latin_sans();
     const QString japanese = japanese_family();
     QStringList families;
     // Where no family leaves CJK out, the Japanese family draws Latin text as well.
@@ -90,35 +27,17 @@ QStringList game_families() {
 
 }  // namespace
 
-void keep_japanese_glyph_forms() {
-    // Looked up in the HarfBuzz that Qt has loaded rather than linked: one call does not warrant
-    // HarfBuzz's headers and the dozen development packages they bring. A Qt that carries its
-    // own copy exports none, and nothing here can reach it. Checked against Qt 6.4.2 (Debian
-    // 12) and 6.8.2 (Debian 13), whose QtGui both load the system's libharfbuzz.so.0; should the
-    // lookup find nothing, the font test's zh_CN and ko_KR runs fail (their kanji take the
-    // Chinese and Korean forms).
-    using Language = const struct hb_language_impl_t*;
-    const auto hb_language_get_default =
-        reinterpret_cast<Language (*)()>(dlsym(RTLD_DEFAULT, "hb_language_get_default"));
-    if (hb_language_get_default == nullptr)
-        return;
-    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
-    std::setlocale(LC_CTYPE, "C");
-    hb_language_get_default();
-    std::setlocale(LC_CTYPE, ctype.c_str());
-}
-
 QString japanese_family() {
     if (QFontDatabase::families().contains(preferred_japanese))
         return preferred_japanese;
-    return fontconfig_japanese_sans();
+    return system_fonts::japanese_sans();
 }
 
 QFont game_font() {
-    // Latin text takes fontconfig's sans for English, not the general font: that one follows the
+    // Latin text takes the system's sans for English, not the general font: that one follows the
     // locale (under ja_JP it is itself a CJK family, with other digits and metrics) and the
-    // platform theme, and the layout is drawn for one look. Looked up once: fontconfig's
-    // answers stay for the run, and the application and the window both ask.
+    // platform theme, and the layout is drawn for one look. Looked up once: the system's answers
+    // stay for the run, and the application and the window both ask.
     static const QStringList families = game_families();
     // Built from the families alone, not from the application's font, which a platform theme
     // sets: every property is the font's own, and none is left for a theme's font to fill in.

@@ -3,8 +3,10 @@
 
 #include <QGuiApplication>
 #include <QMap>
-#include <QOpenGLContext>
 #include <QTest>
+#if QT_CONFIG(opengl)
+#include <QOpenGLContext>
+#endif
 
 #include "game_window_fixture.h"
 #include "offscreen_test_main.h"
@@ -52,11 +54,14 @@ class WindowSizeTest : public QObject {
   private slots:
     // Qt's wayland-egl plugin without a working EGL warns and draws as plain wayland does: such
     // a run would pass having tried nothing of its own.
+    // A Qt built without OpenGL, as the Windows build's is, has no wayland-egl either.
     void initTestCase() {
+#if QT_CONFIG(opengl)
         if (QGuiApplication::platformName() == QLatin1String("wayland-egl") &&
             !QOpenGLContext().create()) {
             QSKIP("Skipped: no EGL on this Wayland display (Mesa's libegl-mesa0 and its drivers)");
         }
+#endif
     }
     // Each row has a window of its own, so that a row that fails leaves the next one whole.
     void init() {

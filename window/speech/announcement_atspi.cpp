@@ -1,30 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Velmoth developers
 // SPDX-License-Identifier: MIT
 
-#include "window/speech/announcement.h"
-
 #include <QAccessible>
-#include <QString>
-#include <QWidget>
-#include <QtGlobal>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QString>
 #include <QVariantMap>
-#endif
+#include <QWidget>
+
+#include "window/speech/announcement.h"
 
 namespace velmoth {
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
-void announce(QWidget* source, const QString& text) {
-    QAccessibleAnnouncementEvent event(source, text);
-    QAccessible::updateAccessibility(&event);
-}
-
-#else
 
 // Qt before 6.8 has no announcement, and a screen reader does not say the new name or
 // description of the focused control when Qt tells it of the change: Qt's event carries the
@@ -50,7 +37,5 @@ void announce(QWidget* source, const QString& text) {
           << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
     bus.send(event);
 }
-
-#endif
 
 }  // namespace velmoth
