@@ -160,9 +160,10 @@ void ValueBox::paintEvent(QPaintEvent* event) {
         draw_editable_boundary(*this);
     if (is_composing())
         draw_composition_underlines();
-    if (cut_at_end())
+    const CutEnds cut = cut_ends_in_view();
+    if (cut.end)
         draw_cut_mark(Qt::RightEdge);
-    if (cut_at_start())
+    if (cut.start)
         draw_cut_mark(Qt::LeftEdge);
 }
 
